@@ -1,0 +1,130 @@
+#include "application.h"
+
+#include "exceptions.h"
+#include "form.h"
+#include "widget_host.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Sees every key before the focused widget does, so that the dialog keys of a form act
+// wherever the focus is.
+class DialogKeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        TForm* form = detail::FormOf(widget);
+        if (!form) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::ShortcutOverride) {
+            // Claim the keys the form handles, so that Qt's own shortcuts (the Alt+letter of a
+            // button caption) never fire: the form's KeyPress handling runs instead.
+            if (WouldHandle(*key)) key->accept();
+            return false;
+        }
+        return detail::HandleFormKey(*form, *key);
+    }
+
+private:
+    static bool WouldHandle(const QKeyEvent& key) {
+        return key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z && !(key.modifiers() & Qt::ControlModifier);
+    }
+};
+
+}  // namespace
+
+struct TApplication::Impl {
+    std::unique_ptr<QApplication> ownApplication;
+    DialogKeyFilter keyFilter;
+};
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
+    if (!QApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    qApp->removeEventFilter(&impl_->keyFilter);
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // One look on every desktop, and the faces the window description names.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    title_ = TitleFromPath(QApplication::applicationFilePath().toStdString());
+    qApp->installEventFilter(&impl_->keyFilter);
+    // The extra frame of a bitmap button follows the focus.
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        for (QWidget* w : {old, now})
+            if (w && w->window())
+                for (QPushButton* button : w->window()->findChildren<QPushButton*>()) button->update();
+    });
+}
+
+int TApplication::Run() {
+    if (mainForm_) {
+        mainForm_->Show();
+        QWidget* window = mainForm_->Host().Widget();
+        window->activateWindow();
+        if (!mainForm_->ActiveControl()) mainForm_->SelectNext(true);
+    }
+    QApplication::exec();
+    return 0;
+}
+
+void TApplication::Terminate() { QApplication::quit(); }
+
+void TApplication::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
+
+void TApplication::HandleException(const std::exception& error) {
+    if (dynamic_cast<const EAbort*>(&error)) return;
+    ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    const TMessageBoxContent content{title_, ErrorBoxText(own ? own->Message() : error.what())};
+    if (OnShowMessageBox) {
+        OnShowMessageBox(content);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, detail::ToQString(content.Caption), detail::ToQString(content.Text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+std::string TitleFromPath(const std::string& path) {
+    QString name = QString::fromStdString(path);
+    name = name.mid(std::max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
+    if (const qsizetype dot = name.indexOf('.'); dot >= 0) name.truncate(dot);
+    if (name.isEmpty()) return {};
+    return (name.left(1) + name.mid(1).toLower()).toStdString();
+}
+
+std::string ErrorBoxText(const std::string& message) {
+    const QString text = QString::fromStdString(message);
+    if (!text.isEmpty() && text.back().unicode() > u'.') return message + ".";
+    return message;
+}
+
+}  // namespace vcl

@@ -1,0 +1,26 @@
+#pragma once
+// TBitBtn: a push button with a glyph left of its caption, both centred together, 4 pixels
+// apart. Its Kind sets the glyph, the Default and Cancel roles and the ModalResult, and the
+// kind's standard caption when the button has no caption of its own. A bkClose button closes
+// its form instead of running OnClick.
+
+#include "button.h"
+
+namespace vcl {
+
+enum class TBitBtnKind { bkCustom, bkOK, bkNo, bkClose };
+
+class TBitBtn : public TButton {
+public:
+    explicit TBitBtn(TComponent* owner);
+
+    TBitBtnKind Kind() const { return kind_; }
+    void SetKind(TBitBtnKind kind);
+
+    void Click() override;
+
+private:
+    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+};
+
+}  // namespace vcl

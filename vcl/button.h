@@ -1,0 +1,40 @@
+#pragma once
+// TButton: a push button. A click, by mouse or key, first stores the button's ModalResult in its
+// form (when not 0) and then runs OnClick with the button as Sender. The form's Enter key clicks
+// the Default button, its Esc key the Cancel button (see TForm).
+
+#include "control.h"
+
+#include <string>
+
+namespace vcl {
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool Default() const { return default_; }
+    void SetDefault(bool value);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool value) { cancel_ = value; }
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int value) { modalResult_ = value; }
+
+    // The letter marked by "&" in the caption, in lower case, or 0.
+    char Accelerator() const;
+
+    // What a click does; the mouse, Enter, Space and the accelerator key all come here.
+    virtual void Click();
+
+    TNotifyEvent OnClick;
+
+private:
+    std::string caption_;
+    bool default_ = false;
+    bool cancel_ = false;
+    int modalResult_ = 0;
+};
+
+}  // namespace vcl

@@ -1,0 +1,165 @@
+#pragma once
+// Controls: TControl (place, size, visibility, enabled state, font, colour, parent),
+// TGraphicControl (painted by its parent, below every windowed sibling, in the order of
+// placement) and TWinControl (a real window that can hold other controls and take the focus;
+// windowed siblings stack in creation order, the later one on top).
+
+#include "component.h"
+#include "graphics.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vcl {
+
+class TWinControl;
+class TForm;
+namespace detail { class WidgetHost; }
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// alBottom: the control keeps its height and follows the parent's bottom edge and full width.
+enum class TAlign { alNone, alBottom };
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // Without a font of its own a control shows its parent's font (ParentFont); any change to
+    // Font() gives it its own.
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+    // Without a colour of its own a control is filled with its parent's colour (ParentColor).
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    // The form this control finally lies on, or nullptr.
+    TForm* ParentForm() const;
+
+protected:
+    virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
+    virtual void BoundsChanged() {}
+    virtual void FontChanged() {}
+    virtual void ColorChanged() {}
+    virtual void ParentChanged() {}
+    // Repaints the control's area.
+    virtual void Invalidate();
+
+private:
+    friend class TWinControl;
+    void InheritFont(const TFont& font);
+    void InheritColor(TColor color);
+
+    TWinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TFont font_;
+    bool parentFont_ = true;
+    bool inheritingFont_ = false;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
+    TAlign align_ = TAlign::alNone;
+};
+
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+    // Paints the control; the canvas origin is the control's top-left corner.
+    virtual void Paint(TCanvas& canvas) const = 0;
+
+protected:
+    void Invalidate() override;
+};
+
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    // The children, graphic and windowed, in the order they were placed.
+    int ControlCount() const { return int(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(std::size_t(index)); }
+
+    void SetName(const std::string& name) override;
+
+    // A tab stop is reached by the Tab key. The tab order among windowed siblings is their
+    // order of creation.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    int TabOrder() const;
+
+    // Whether the control could take the focus now: it and all its parents visible and enabled.
+    bool CanFocus() const;
+    // Whether this kind of control ever takes the focus (the arrow keys skip those that don't).
+    virtual bool AcceptsFocus() const { return true; }
+    bool Focused() const;
+    void SetFocus();
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // The Qt side; only the layer's own implementation reaches into it.
+    detail::WidgetHost& Host() const { return *host_; }
+
+protected:
+    explicit TWinControl(TComponent* owner);
+    // Each kind of windowed control makes its widget and hands it over here, once.
+    void Attach(std::unique_ptr<detail::WidgetHost> host);
+
+    // Containers paint their face before their graphic children.
+    virtual void PaintBackground(TCanvas&) const {}
+    // Lays out the children that are aligned to an edge; runs whenever the client area changes.
+    virtual void AlignControls();
+
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+    void BoundsChanged() override;
+    void FontChanged() override;
+    void ColorChanged() override;
+    void Invalidate() override;
+
+private:
+    friend class TControl;
+    friend class TGraphicControl;
+    friend class detail::WidgetHost;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void InvalidateRect(const TRect& rect);
+    void ReleaseFocusIfInside();
+
+    std::vector<TControl*> controls_;  // not owned
+    std::unique_ptr<detail::WidgetHost> host_;
+    bool tabStop_ = false;
+};
+
+}  // namespace vcl

@@ -1,0 +1,21 @@
+#pragma once
+// TEdit: a one-line text field with a sunken border.
+
+#include "control.h"
+
+#include <string>
+
+namespace vcl {
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* owner);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+protected:
+    void FontChanged() override;
+};
+
+}  // namespace vcl

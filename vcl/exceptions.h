@@ -1,0 +1,29 @@
+#pragma once
+// The error classes of the component layer. Every failure is an exception; the layer catches
+// any exception where it calls a handler and hands it to the application object, which shows
+// it (or, for EAbort, drops it silently).
+
+#include <stdexcept>
+#include <string>
+
+namespace vcl {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that is not a number in range, and other failed conversions.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The silent abort: ends a handler without any message.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+};
+
+}  // namespace vcl

@@ -1,0 +1,71 @@
+#pragma once
+// TForm: a top-level window. It opens at its designed screen place with its designed client
+// size, fills the client area not covered by controls with its Brush, shows scroll bars when
+// the client area is smaller than the extent of its controls, and runs OnCreate once its
+// description is complete.
+//
+// The form also handles the dialog keys wherever the focus is: Tab and Shift+Tab cycle through
+// the reachable tab stops; the arrow keys move within a container (tab stop or not); Enter
+// clicks the focused push button or else the Default button; Esc clicks the Cancel button;
+// a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window.
+
+#include "control.h"
+
+#include <string>
+
+namespace vcl {
+
+class TButton;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    // Left and Top are the window's place on the screen.
+    void SetClientSize(int width, int height);
+    TBrush& Brush() { return brush_; }
+    const TBrush& Brush() const { return brush_; }
+    // An XPM image: the icon shown in the title bar.
+    void SetIcon(const char* const* xpm);
+
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int value) { modalResult_ = value; }
+
+    // Shows the window at its designed place in its normal state.
+    void Show();
+    // Closes the window at once (there is no close query); closing the main form ends the
+    // program.
+    void Close();
+
+    // The windowed control that has the focus, or nullptr when none has.
+    TWinControl* ActiveControl() const;
+    // Moves the focus to the next (or previous) reachable tab stop; without a focused control,
+    // to the first (or last).
+    void SelectNext(bool forward);
+    // Whether the Enter key would click this button now.
+    bool EnterWouldClick(const TButton& button) const;
+
+    TNotifyEvent OnCreate;
+
+protected:
+    // Runs OnCreate; the description of the derived form calls it when it is complete.
+    void DoCreate();
+
+    void PaintBackground(TCanvas& canvas) const override;
+    void VisibleChanged() override;
+    void BoundsChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend struct FormKeys;
+    void UpdateScrollRange();
+
+    std::string caption_;
+    TBrush brush_;
+    int modalResult_ = 0;
+};
+
+}  // namespace vcl

@@ -1,0 +1,100 @@
+#include "graphics.h"
+
+#include "widget_host.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+
+#include <cmath>
+
+namespace vcl {
+
+TColor ColorToRGB(TColor color) {
+    if ((std::uint32_t(color) & 0xFF000000u) != 0xFF000000u) return color & 0x00FFFFFF;
+    const QPalette palette = QApplication::palette();
+    QColor c;
+    switch (color & 0xFF) {
+    case 8: c = palette.color(QPalette::WindowText); break;
+    case 15: c = palette.color(QPalette::Button); break;
+    case 16: c = palette.color(QPalette::Dark); break;
+    case 20: c = palette.color(QPalette::Light); break;
+    default: c = Qt::black; break;  // the window frame, and any other system colour
+    }
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+void TFont::SetName(const std::string& name) { if (name != name_) { name_ = name; Changed(); } }
+void TFont::SetHeight(int height) { if (height != height_) { height_ = height; Changed(); } }
+int TFont::Size() const { return int(std::lround(-height_ * 72.0 / PixelsPerInch)); }
+void TFont::SetSize(int points) { SetHeight(-int(points * PixelsPerInch / 72)); }
+void TFont::SetStyle(TFontStyles style) { if (style != style_) { style_ = style; Changed(); } }
+void TFont::SetColor(TColor color) { if (color != color_) { color_ = color; Changed(); } }
+void TFont::SetCharset(TFontCharset charset) { if (charset != charset_) { charset_ = charset; Changed(); } }
+
+void TFont::Assign(const TFont& other) {
+    if (*this == other) return;
+    name_ = other.name_, height_ = other.height_, style_ = other.style_;
+    color_ = other.color_, charset_ = other.charset_;
+    Changed();
+}
+
+bool TFont::operator==(const TFont& o) const {
+    return name_ == o.name_ && height_ == o.height_ && style_ == o.style_ && color_ == o.color_ &&
+           charset_ == o.charset_;
+}
+
+void TFont::Changed() {
+    if (OnChange) OnChange();
+}
+
+void TBrush::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    if (OnChange) OnChange();
+}
+
+void TCanvas::FillRect(const TRect& rect, TColor color) {
+    impl_.painter.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), detail::ToQColor(color));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
+    QPainter& p = impl_.painter;
+    const QFont qfont = detail::ToQFont(font);
+    p.setFont(qfont);
+    p.setPen(detail::ToQColor(font.Color()));
+    p.drawText(x, y + QFontMetrics(qfont).ascent(), detail::ToQString(text));
+}
+
+void TCanvas::Ellipse(const TRect& rect, TColor brush, TColor pen) {
+    QPainter& p = impl_.painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(detail::ToQColor(pen), 0));  // cosmetic: exactly one pixel wide
+    p.setBrush(detail::ToQColor(brush));
+    // Qt's aliased outline covers width + 1 pixels; the rectangle's right and bottom edges
+    // lie outside the ellipse.
+    p.drawEllipse(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
+    p.restore();
+}
+
+void TCanvas::Rectangle(const TRect& rect, TColor brush, TColor pen) {
+    QPainter& p = impl_.painter;
+    p.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), detail::ToQColor(brush));
+    p.setPen(QPen(detail::ToQColor(pen), 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
+    QPainter& p = impl_.painter;
+    p.setPen(QPen(detail::ToQColor(pen), 0));
+    p.drawLine(x1, y1, x2, y2);
+}
+
+TTextExtent TextExtent(const TFont& font, const std::string& text) {
+    const QFontMetrics metrics(detail::ToQFont(font));
+    return {metrics.horizontalAdvance(detail::ToQString(text)), metrics.height()};
+}
+
+}  // namespace vcl

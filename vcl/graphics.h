@@ -1,0 +1,128 @@
+#pragma once
+// Colours, fonts, brushes and the canvas that graphic controls paint on.
+//
+// A colour is a 32-bit value laid out 0x00BBGGRR. Values with the top byte 0xFF name a system
+// colour (the low byte is its index) and are resolved against the running desktop when drawn.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vcl {
+
+using TColor = std::int32_t;
+
+constexpr TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clOlive = 0x008080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clFuchsia = 0xFF00FF;
+inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+// System colours.
+inline constexpr TColor clWindowText = TColor(0xFF000008);
+inline constexpr TColor clBtnFace = TColor(0xFF00000F);
+inline constexpr TColor clBtnShadow = TColor(0xFF000010);
+inline constexpr TColor clBtnHighlight = TColor(0xFF000014);
+inline constexpr TColor clWindowFrame = TColor(0xFF000006);
+
+// The plain 0x00BBGGRR value a colour is drawn with on this desktop.
+TColor ColorToRGB(TColor color);
+
+enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;  // a set of TFontStyle bits
+constexpr TFontStyles operator|(TFontStyle a, TFontStyle b) { return unsigned(a) | unsigned(b); }
+constexpr bool HasStyle(TFontStyles styles, TFontStyle s) { return (styles & unsigned(s)) != 0; }
+
+enum class TFontCharset { DEFAULT_CHARSET, ANSI_CHARSET };
+
+// A font description: face, height in pixels (negative: the character height without internal
+// leading, the usual way to size a font), style, colour and character set.
+class TFont {
+public:
+    static constexpr int PixelsPerInch = 96;
+
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    int Size() const;          // points
+    void SetSize(int points);  // sets Height to minus the pixel height at 96 pixels per inch
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFontCharset Charset() const { return charset_; }
+    void SetCharset(TFontCharset charset);
+
+    // Takes over the whole description of other; OnChange fires once.
+    void Assign(const TFont& other);
+    bool operator==(const TFont& other) const;
+
+    // Called after every change; the owning control re-lays itself out.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    std::string name_ = "MS Sans Serif";
+    int height_ = -11;
+    TFontStyles style_ = 0;
+    TColor color_ = clWindowText;
+    TFontCharset charset_ = TFontCharset::DEFAULT_CHARSET;
+};
+
+class TBrush {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    std::function<void()> OnChange;
+
+private:
+    TColor color_ = clWhite;
+};
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+};
+
+// What a graphic control draws with. The origin is the control's top-left corner.
+class TCanvas {
+public:
+    class Impl;
+    explicit TCanvas(Impl& impl) : impl_(impl) {}
+
+    void FillRect(const TRect& rect, TColor color);
+    // Text with its top-left corner at (x, y).
+    void TextOut(int x, int y, const std::string& text, const TFont& font);
+    // An ellipse inside rect (right and bottom exclusive), outlined with a 1-pixel pen.
+    void Ellipse(const TRect& rect, TColor brush, TColor pen);
+    void Rectangle(const TRect& rect, TColor brush, TColor pen);
+    // A line from (x1, y1) to (x2, y2), both ends included.
+    void Line(int x1, int y1, int x2, int y2, TColor pen);
+
+private:
+    Impl& impl_;
+};
+
+struct TTextExtent {
+    int Width = 0, Height = 0;
+};
+TTextExtent TextExtent(const TFont& font, const std::string& text);
+
+}  // namespace vcl

@@ -1,0 +1,24 @@
+#pragma once
+// TGroupBox: a container with an etched frame and its caption set into the frame's top edge.
+
+#include "control.h"
+
+#include <string>
+
+namespace vcl {
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+protected:
+    void PaintBackground(TCanvas& canvas) const override;
+
+private:
+    std::string caption_;
+};
+
+}  // namespace vcl

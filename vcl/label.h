@@ -1,0 +1,35 @@
+#pragma once
+// TLabel: one line of text painted by its parent. It sizes itself to its text whenever the
+// caption or the font changes, keeping its Left (also when centred), and fills its rectangle
+// with its colour (the parent's) before drawing. It takes no focus and no input.
+
+#include "control.h"
+
+#include <string>
+
+namespace vcl {
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+
+    void Paint(TCanvas& canvas) const override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+
+    std::string caption_;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+};
+
+}  // namespace vcl

@@ -1,0 +1,16 @@
+#pragma once
+// TPanel: a container filled with its colour, framed by a raised outer bevel of one pixel.
+
+#include "control.h"
+
+namespace vcl {
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* owner);
+
+protected:
+    void PaintBackground(TCanvas& canvas) const override;
+};
+
+}  // namespace vcl

@@ -1,0 +1,32 @@
+#include "shape.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
+    SetBounds(0, 0, 65, 65);
+    brush_.OnChange = [this] { Invalidate(); };
+}
+
+void TShape::SetShape(TShapeType shape) {
+    shape_ = shape;
+    Invalidate();
+}
+
+TRect TShape::FigureRect() const {
+    if (shape_ == TShapeType::stRectangle) return {0, 0, Width(), Height()};
+    const int diameter = std::min(Width(), Height());
+    const int x = (Width() - diameter) / 2;
+    const int y = (Height() - diameter) / 2;
+    return {x, y, x + diameter, y + diameter};
+}
+
+void TShape::Paint(TCanvas& canvas) const {
+    if (shape_ == TShapeType::stCircle)
+        canvas.Ellipse(FigureRect(), brush_.Color(), penColor_);
+    else
+        canvas.Rectangle(FigureRect(), brush_.Color(), penColor_);
+}
+
+}  // namespace vcl

@@ -1,0 +1,46 @@
+#include "static_text.h"
+
+#include "widget_host.h"
+
+namespace vcl {
+
+TStaticText::TStaticText(TComponent* owner) : TWinControl(owner) {
+    auto* widget = new detail::ContainerWidget(*this);
+    widget->setFocusPolicy(Qt::NoFocus);
+    Attach(std::make_unique<detail::WidgetHost>(*this, widget));
+    SetBounds(0, 0, 65, 17);
+}
+
+void TStaticText::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    AdjustSize();
+    Invalidate();
+}
+
+void TStaticText::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void TStaticText::FontChanged() {
+    TWinControl::FontChanged();
+    AdjustSize();
+}
+
+void TStaticText::AdjustSize() {
+    // The static control keeps two pixels above and below its line of text.
+    const TTextExtent extent = TextExtent(Font(), caption_);
+    SetBounds(Left(), Top(), extent.Width, extent.Height + 4);
+}
+
+void TStaticText::PaintBackground(TCanvas& canvas) const {
+    canvas.FillRect({0, 0, Width(), Height()}, Color());
+    const int textWidth = TextExtent(Font(), caption_).Width;
+    int x = 0;
+    if (alignment_ == TAlignment::taCenter) x = (Width() - textWidth) / 2;
+    if (alignment_ == TAlignment::taRightJustify) x = Width() - textWidth;
+    canvas.TextOut(x, 0, caption_, Font());
+}
+
+}  // namespace vcl

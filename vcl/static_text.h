@@ -1,0 +1,33 @@
+#pragma once
+// TStaticText: a windowed line of text. It sizes itself to its text, has no border, is filled
+// with its colour (the parent's), and is never a tab stop; it can take the focus only through
+// the arrow keys.
+
+#include "control.h"
+#include "label.h"
+
+#include <string>
+
+namespace vcl {
+
+class TStaticText : public TWinControl {
+public:
+    explicit TStaticText(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+
+protected:
+    void PaintBackground(TCanvas& canvas) const override;
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+
+    std::string caption_;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+};
+
+}  // namespace vcl

@@ -1,0 +1,15 @@
+#pragma once
+// TStatusBar: an empty bar aligned to the bottom edge of its parent over the whole width, with
+// a size grip at its right end.
+
+#include "control.h"
+
+namespace vcl {
+
+class TStatusBar : public TWinControl {
+public:
+    explicit TStatusBar(TComponent* owner);
+    bool AcceptsFocus() const override { return false; }
+};
+
+}  // namespace vcl

@@ -1,0 +1,89 @@
+#include "widget_host.h"
+
+#include "application.h"
+#include "exceptions.h"
+
+#include <QPaintEvent>
+#include <QVariant>
+
+namespace vcl::detail {
+
+namespace {
+constexpr const char* kControlProperty = "vclControl";
+}
+
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont qfont(ToQString(font.Name()));
+    // A negative height is the character height without internal leading: the em size.
+    qfont.setPixelSize(std::max(1, font.Height() < 0 ? -font.Height() : font.Height()));
+    qfont.setBold(HasStyle(font.Style(), TFontStyle::fsBold));
+    qfont.setItalic(HasStyle(font.Style(), TFontStyle::fsItalic));
+    qfont.setUnderline(HasStyle(font.Style(), TFontStyle::fsUnderline));
+    qfont.setStrikeOut(HasStyle(font.Style(), TFontStyle::fsStrikeOut));
+    return qfont;
+}
+
+void Invoke(const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        if (Application) Application->HandleException(error);
+    } catch (...) {
+        if (Application) Application->HandleException(Exception("Unbekannter Fehler"));
+    }
+}
+
+WidgetHost::WidgetHost(TWinControl& control, QWidget* widget, QWidget* client)
+    : control_(control), widget_(widget), client_(client) {
+    widget_->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
+    if (client_) client_->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
+}
+
+WidgetHost::~WidgetHost() {
+    if (client_) client_->setProperty(kControlProperty, QVariant());
+    if (widget_) {
+        widget_->setProperty(kControlProperty, QVariant());
+        delete widget_.data();
+    }
+}
+
+TWinControl* WidgetHost::ControlOf(const QWidget* widget) {
+    return widget ? static_cast<TWinControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
+}
+
+void WidgetHost::PaintClient(QPainter& painter, const QRect& exposed) const {
+    TCanvas::Impl impl(painter);
+    TCanvas canvas(impl);
+    control_.PaintBackground(canvas);
+    for (const TControl* child : control_.controls_) {
+        const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
+        if (!graphic || !graphic->Visible()) continue;
+        const QRect area(graphic->Left(), graphic->Top(), graphic->Width(), graphic->Height());
+        if (!area.intersects(exposed)) continue;
+        painter.save();
+        painter.setClipRect(area);
+        painter.translate(area.topLeft());
+        graphic->Paint(canvas);
+        painter.restore();
+    }
+}
+
+void WidgetHost::Realign() const { control_.AlignControls(); }
+
+void ContainerWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    control_->Host().PaintClient(painter, event->rect());
+}
+
+void ContainerWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    control_->Host().Realign();
+}
+
+}  // namespace vcl::detail
