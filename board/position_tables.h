@@ -1,0 +1,34 @@
+#pragma once
+// The 32 bit positions and the six tables through which the board reaches their controls.
+// Position index i counts from the left (0..31); its exponent is 31 - i and its weight 2^(31-i).
+// Entry i of every table is a control of position i, whose Tag is i. The tables refer to the
+// controls; the window owns them.
+
+#include "label.h"
+#include "shape.h"
+#include "button.h"
+
+#include <array>
+#include <string>
+
+namespace lumetra {
+
+inline constexpr int kPositionCount = 32;
+
+constexpr int ExponentOf(int index) { return kPositionCount - 1 - index; }
+
+struct PositionTables {
+    std::array<vcl::TButton*, kPositionCount> PositionButtons{};
+    std::array<vcl::TLabel*, kPositionCount> BaseLabels{};
+    std::array<vcl::TShape*, kPositionCount> NavyDiscs{};
+    std::array<vcl::TShape*, kPositionCount> WhiteDiscs{};
+    std::array<vcl::TShape*, kPositionCount> IndicatorDiscs{};
+    std::array<vcl::TLabel*, kPositionCount> WeightLabels{};
+};
+
+// The caption of a weight label: 2^exponent worked out as exp(exponent * ln 2) in extended
+// precision, stored as a double and written as fixed-point text with 19 significant digits and
+// no decimals. For exponents 0..31 that is exactly the decimal digits of 2^exponent.
+std::string WeightCaption(int exponent);
+
+}  // namespace lumetra
