@@ -74,10 +74,11 @@ void TApplication::Initialize() {
     title_ = TitleFromPath(QApplication::applicationFilePath().toStdString());
     qApp->installEventFilter(&impl_->keyFilter);
     // The extra frame of a bitmap button follows the focus.
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
-        for (QWidget* w : {old, now})
-            if (w && w->window())
-                for (QPushButton* button : w->window()->findChildren<QPushButton*>()) button->update();
+    // (The widget losing the focus may be in the middle of being destroyed: touch only the
+    // active window.)
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [] {
+        if (QWidget* window = QApplication::activeWindow())
+            for (QPushButton* button : window->findChildren<QPushButton*>()) button->update();
     });
 }
 

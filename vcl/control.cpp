@@ -110,6 +110,7 @@ void TGraphicControl::Invalidate() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+    ReleaseFocusIfInside();  // while every widget is still whole: Qt reports the change
     for (TControl* child : controls_) child->parent_ = nullptr;
     controls_.clear();
     host_.reset();

@@ -269,6 +269,7 @@ void TForm::VisibleChanged() {
     }
     window->move(Left(), Top());
     window->showNormal();
+    window->activateWindow();
 }
 
 void TForm::BoundsChanged() { Host().Widget()->move(Left(), Top()); }

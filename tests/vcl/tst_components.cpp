@@ -1,1 +1,166 @@
-int main(){}
+// Components and controls: ownership, names, tags, inherited fonts and colours, and labels and
+// static texts sizing themselves to their text.
+
+#include "test_application.h"
+
+#include "form.h"
+#include "label.h"
+#include "panel.h"
+#include "static_text.h"
+#include "widget_host.h"
+
+#include <QtTest>
+
+using namespace vcl;
+
+namespace {
+
+class Probe : public TComponent {
+public:
+    Probe(TComponent* owner, int& freed) : TComponent(owner), freed_(freed) {}
+    ~Probe() override { ++freed_; }
+
+private:
+    int& freed_;
+};
+
+
+}  // namespace
+
+class TstComponents : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestApplication(); }
+
+    void ownerFreesWhatItOwns() {
+        int freed = 0;
+        {
+            TComponent owner(nullptr);
+            auto* child = new Probe(&owner, freed);
+            new Probe(child, freed);  // owned by the child, freed with it
+            new Probe(&owner, freed);
+            QCOMPARE(owner.ComponentCount(), 2);
+        }
+        QCOMPARE(freed, 3);
+    }
+
+    void componentFreedFirstLeavesItsOwner() {
+        int freed = 0;
+        TComponent owner(nullptr);
+        auto* probe = new Probe(&owner, freed);
+        delete probe;
+        QCOMPARE(owner.ComponentCount(), 0);
+        QCOMPARE(freed, 1);
+    }
+
+    void findsComponentsByNameWithoutRegardToCase() {
+        TForm form(&TestApplication());
+        auto* panel = new TPanel(&form);
+        panel->SetName("Panel1");
+        panel->SetTag(7);
+        QCOMPARE(form.FindComponent("panel1"), panel);
+        QCOMPARE(form.FindComponent("Panel2"), nullptr);
+        QCOMPARE(panel->Tag(), 7);
+        // Windowed controls carry their name into Qt too.
+        QCOMPARE(panel->Host().Widget()->objectName(), QString("Panel1"));
+    }
+
+    // A control without a font of its own follows its parent's, until its own font is changed;
+    // the parts not changed (here the character set) stay those taken from the parent.
+    void fontFollowsParentUntilChanged() {
+        TForm form(&TestApplication());
+        auto* panel = new TPanel(&form);
+        panel->SetParent(&form);
+        panel->Font().SetCharset(TFontCharset::ANSI_CHARSET);
+        auto* label = new TLabel(&form);
+        label->SetParent(panel);
+        QVERIFY(label->ParentFont());
+        QCOMPARE(label->Font().Charset(), TFontCharset::ANSI_CHARSET);
+        label->Font().SetSize(13);
+        label->Font().SetName("Courier New");
+        QVERIFY(!label->ParentFont());
+        QCOMPARE(label->Font().Height(), -17);  // 13 points at 96 pixels per inch
+        panel->Font().SetHeight(-30);
+        QCOMPARE(label->Font().Height(), -17);
+        QCOMPARE(label->Font().Charset(), TFontCharset::ANSI_CHARSET);
+        auto* other = new TLabel(&form);
+        other->SetParent(panel);
+        QCOMPARE(other->Font().Height(), -30);
+    }
+
+    void colourFollowsParent() {
+        TForm form(&TestApplication());
+        auto* panel = new TPanel(&form);
+        panel->SetParent(&form);
+        panel->SetColor(clTeal);
+        auto* label = new TLabel(&form);
+        label->SetParent(panel);
+        QCOMPARE(label->Color(), clTeal);
+    }
+
+    // Labels take the size of their text whenever caption or font change, and keep their Left,
+    // also when centred.
+    void labelSizesItselfToItsText() {
+        TForm form(&TestApplication());
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        label->Font().SetName("Courier New");
+        label->Font().SetHeight(-19);
+        label->Font().SetStyle(unsigned(TFontStyle::fsBold));
+        label->SetBounds(608, 456, 16, 5);
+        label->SetAlignment(TAlignment::taCenter);
+        label->SetCaption("0");
+        QCOMPARE(label->Left(), 608);
+        QCOMPARE(label->Width(), 11);
+        QCOMPARE(label->Height(), 22);
+        label->SetCaption("2147483648");
+        QCOMPARE(label->Left(), 608);
+        QVERIFY(label->Width() > 10 * 11);
+        label->Font().SetHeight(-11);
+        QCOMPARE(label->Height(), TextExtent(label->Font(), "0").Height);
+    }
+
+    void staticTextSizesItselfToItsText() {
+        TForm form(&TestApplication());
+        auto* text = new TStaticText(&form);
+        text->SetParent(&form);
+        text->SetBounds(728, 16, 10, 10);
+        text->SetCaption("Begonnen am:");
+        QCOMPARE(text->Left(), 728);
+        QCOMPARE(text->Width(), TextExtent(text->Font(), "Begonnen am:").Width);
+        QCOMPARE(text->Height(), 17);  // a 13-pixel line and two pixels above and below
+        QVERIFY(!text->TabStop());
+    }
+
+    // The layer substitutes the faces the window names with faces that Debian ships; a missing
+    // font would otherwise pass silently with a different look.
+    void fontFacesResolve_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<int>("zeroWidth");
+        QTest::newRow("window font") << "MS Sans Serif" << -11 << false << "DejaVu Sans" << 13 << 7;
+        QTest::newRow("read-outs") << "Courier New" << -19 << true << "Liberation Mono" << 22 << 11;
+        QTest::newRow("headings") << "Times New Roman" << -16 << true << "Liberation Serif" << 17 << 8;
+    }
+    void fontFacesResolve() {
+        QFETCH(QString, face);
+        QFETCH(int, height);
+        QFETCH(bool, bold);
+        QFETCH(QString, family);
+        QFETCH(int, lineHeight);
+        QFETCH(int, zeroWidth);
+        TFont font;
+        font.SetName(face.toStdString());
+        font.SetHeight(height);
+        font.SetStyle(bold ? unsigned(TFontStyle::fsBold) : 0u);
+        QCOMPARE(QFontInfo(detail::ToQFont(font)).family(), family);
+        QCOMPARE(TextExtent(font, "0").Height, lineHeight);
+        QCOMPARE(TextExtent(font, "0").Width, zeroWidth);
+    }
+};
+
+QTEST_MAIN(TstComponents)
+#include "tst_components.moc"

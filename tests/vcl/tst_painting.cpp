@@ -1,1 +1,152 @@
-int main(){}
+// What graphic and windowed controls paint, checked on rendered pixels: circle geometry,
+// stacking by placement and creation order, opaque labels, panel bevel, form brush.
+
+#include "test_application.h"
+
+#include "button.h"
+#include "form.h"
+#include "label.h"
+#include "panel.h"
+#include "shape.h"
+#include "widget_host.h"
+
+#include <QtTest>
+
+using namespace vcl;
+
+namespace {
+
+QRgb Rgb(TColor color) { return detail::ToQColor(color).rgb(); }
+
+// A form with a panel filling it, 300 x 200, shown offscreen.
+struct Board {
+    TForm form{&TestApplication()};
+    TPanel* panel = new TPanel(&form);
+
+    Board() {
+        form.SetClientSize(300, 200);
+        panel->SetParent(&form);
+        panel->SetBounds(0, 0, 300, 200);
+        form.Show();
+    }
+    TShape* Circle(int left, int top, int width, TColor color) {
+        auto* shape = new TShape(&form);
+        shape->SetParent(panel);
+        shape->SetBounds(left, top, width, 65);
+        shape->SetShape(TShapeType::stCircle);
+        shape->Brush().SetColor(color);
+        return shape;
+    }
+    QImage Grab() const { return panel->Host().Widget()->grab().toImage(); }
+};
+
+}  // namespace
+
+class TstPainting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestApplication(); }
+
+    // A 26 x 65 circle shape at (40, 80) draws a circle of diameter 26 from x 40 to 65 and
+    // y 99 to 124, outlined in black, and leaves the rest of its rectangle unpainted.
+    void circleGeometry_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("centre") << 53 << 112 << "brush";
+        QTest::newRow("left outline") << 40 << 112 << "pen";
+        QTest::newRow("right outline") << 65 << 112 << "pen";
+        QTest::newRow("top outline") << 53 << 99 << "pen";
+        QTest::newRow("bottom outline") << 53 << 124 << "pen";
+        QTest::newRow("just inside left") << 41 << 112 << "brush";
+        QTest::newRow("above circle, inside rectangle") << 53 << 90 << "panel";
+        QTest::newRow("corner of circle's square") << 41 << 100 << "panel";
+        QTest::newRow("right of circle") << 66 << 112 << "panel";
+    }
+    void circleGeometry() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, expected);
+        Board board;
+        board.Circle(40, 80, 26, clWhite);
+        const QImage image = board.Grab();
+        const QRgb want = expected == "brush" ? Rgb(clWhite) : expected == "pen" ? Rgb(clBlack) : Rgb(clBtnFace);
+        QCOMPARE(image.pixel(x, y), want);
+    }
+
+    // A later-placed graphic control lies over an earlier one; a hidden one shows what lies
+    // beneath; brush colours read back exactly as written.
+    void graphicControlsStackInPlacementOrder() {
+        Board board;
+        TShape* navy = board.Circle(40, 80, 26, clNavy);
+        TShape* white = board.Circle(40, 80, 26, clWhite);
+        TShape* indicator = board.Circle(45, 80, 16, clSilver);
+        QImage image = board.Grab();
+        QCOMPARE(image.pixel(53, 112), Rgb(clSilver));
+        QCOMPARE(image.pixel(42, 112), Rgb(clWhite));  // the ring between indicator and white edge
+        indicator->Brush().SetColor(clRed);
+        QCOMPARE(indicator->Brush().Color(), clRed);
+        QCOMPARE(board.Grab().pixel(53, 112), Rgb(clRed));
+        white->Hide();
+        indicator->Hide();
+        QCOMPARE(board.Grab().pixel(53, 112), Rgb(clNavy));
+        navy->Hide();
+        QCOMPARE(board.Grab().pixel(53, 112), Rgb(clBtnFace));
+    }
+
+    // Windowed controls lie above every graphic control of their parent, whatever the order.
+    void windowedControlsLieAboveGraphicOnes() {
+        Board board;
+        auto* button = new TButton(&board.form);
+        button->SetParent(board.panel);
+        button->SetBounds(40, 100, 30, 25);
+        board.Circle(40, 80, 26, clRed);  // placed after the button, under it all the same
+        QVERIFY(board.Grab().pixel(53, 112) != Rgb(clRed));
+    }
+
+    // A label fills its rectangle with its parent's colour before its text, hiding what is
+    // beneath.
+    void labelsAreOpaque() {
+        Board board;
+        board.Circle(0, 0, 65, clRed);
+        auto* label = new TLabel(&board.form);
+        label->SetParent(board.panel);
+        label->SetBounds(20, 20, 0, 0);
+        label->SetCaption("1");
+        const QImage image = board.Grab();
+        QCOMPARE(image.pixel(20, 20), Rgb(clBtnFace));
+        bool hasInk = false;
+        for (int x = 20; x < 20 + label->Width(); ++x)
+            for (int y = 20; y < 20 + label->Height(); ++y) hasInk |= qGray(image.pixel(x, y)) < 100;
+        QVERIFY(hasInk);
+    }
+
+    void panelHasRaisedBevel() {
+        Board board;
+        const QImage image = board.Grab();
+        QCOMPARE(image.pixel(0, 100), Rgb(clBtnHighlight));
+        QCOMPARE(image.pixel(150, 0), Rgb(clBtnHighlight));
+        QCOMPARE(image.pixel(299, 100), Rgb(clBtnShadow));
+        QCOMPARE(image.pixel(150, 199), Rgb(clBtnShadow));
+        QCOMPARE(image.pixel(150, 100), Rgb(clBtnFace));
+    }
+
+    // The form's brush fills the client area that no control covers; its Color stays.
+    void formBrushFillsUncoveredArea() {
+        TForm form(&TestApplication());
+        form.SetClientSize(200, 100);
+        auto* panel = new TPanel(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(8, 8, 100, 50);
+        form.Brush().SetColor(clSilver);
+        form.Show();
+        const QImage image = form.Host().Client()->grab().toImage();
+        QCOMPARE(image.pixel(2, 2), Rgb(clSilver));
+        QCOMPARE(image.pixel(150, 80), Rgb(clSilver));
+        QCOMPARE(image.pixel(50, 30), Rgb(clBtnFace));
+        QCOMPARE(form.Color(), clBtnFace);
+    }
+};
+
+QTEST_MAIN(TstPainting)
+#include "tst_painting.moc"

@@ -1,0 +1,26 @@
+#pragma once
+// The application object for tests: created once, on the QApplication that QTEST_MAIN made,
+// with the same style and font faces as the program. Error boxes are recorded, not opened.
+
+#include "application.h"
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+inline std::vector<vcl::TMessageBoxContent>& ShownMessageBoxes() {
+    static std::vector<vcl::TMessageBoxContent> shown;
+    return shown;
+}
+
+inline vcl::TApplication& TestApplication() {
+    static vcl::TApplication* application = [] {
+        static int argc = 0;
+        auto* app = new vcl::TApplication(argc, nullptr);
+        app->Initialize();
+        app->OnShowMessageBox = [](const vcl::TMessageBoxContent& box) { ShownMessageBoxes().push_back(box); };
+        return app;
+    }();
+    return *application;
+}
