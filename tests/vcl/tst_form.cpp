@@ -1,1 +1,108 @@
-int main(){}
+// The form: OnCreate, its designed place and client size, scroll bars below the controls'
+// extent, the bottom-aligned status bar, and closing.
+
+#include "test_application.h"
+
+#include "exceptions.h"
+#include "form.h"
+#include "panel.h"
+#include "status_bar.h"
+#include "widget_host.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace vcl;
+
+namespace {
+
+// A form whose description is a panel of 300 x 200 at (8, 8) and a status bar.
+class DescribedForm : public TForm {
+public:
+    DescribedForm(TComponent* owner, bool failInCreate) : TForm(owner) {
+        SetBounds(281, 114, 400, 300);
+        SetClientSize(330, 240);
+        Panel1->SetParent(this);
+        Panel1->SetBounds(8, 8, 300, 200);
+        StatusBar1->SetParent(this);
+        OnCreate = [this, failInCreate](TObject* sender) {
+            QCOMPARE(sender, this);
+            panelExistedInCreate = Panel1->Parent() == this;
+            visibleInCreate = Host().Widget()->isVisible();
+            if (failInCreate) throw Exception("Kein Fenster?");
+        };
+        DoCreate();
+    }
+    TPanel* Panel1 = new TPanel(this);
+    TStatusBar* StatusBar1 = new TStatusBar(this);
+    bool panelExistedInCreate = false;
+    bool visibleInCreate = true;
+};
+
+QScrollArea* ScrollArea(const TForm& form) { return form.Host().Widget()->findChild<QScrollArea*>(); }
+
+}  // namespace
+
+class TstForm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestApplication(); }
+    void init() { ShownMessageBoxes().clear(); }
+
+    void onCreateRunsAfterDescriptionBeforeShow() {
+        DescribedForm form(&TestApplication(), false);
+        QVERIFY(form.panelExistedInCreate);
+        QVERIFY(!form.visibleInCreate);
+        QVERIFY(ShownMessageBoxes().empty());
+    }
+
+    // An error in OnCreate is shown like any handler's, and the window opens all the same.
+    void errorInCreateIsShownAndWindowOpens() {
+        DescribedForm form(&TestApplication(), true);
+        QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(ShownMessageBoxes()[0].Text), "Kein Fenster?.");
+        form.Show();
+        QVERIFY(form.Host().Widget()->isVisible());
+    }
+
+    void opensAtDesignedPlaceAndClientSize() {
+        DescribedForm form(&TestApplication(), false);
+        form.Show();
+        QWidget* window = form.Host().Widget();
+        QCOMPARE(window->pos(), QPoint(281, 114));
+        QCOMPARE(window->size(), QSize(330, 240));
+        QCOMPARE(form.ClientWidth(), 330);
+    }
+
+    // The status bar keeps its height and follows the bottom edge and the width; below the
+    // controls' extent (here 308 x 208 plus the bar) scroll bars appear and nothing else moves.
+    void statusBarFollowsAndScrollBarsAppear() {
+        DescribedForm form(&TestApplication(), false);
+        form.Show();
+        QCOMPARE(form.StatusBar1->Top(), 240 - 19);
+        QCOMPARE(form.StatusBar1->Width(), 330);
+        QVERIFY(static_cast<QStatusBar*>(form.StatusBar1->Host().Widget())->isSizeGripEnabled());
+        form.Host().Widget()->resize(500, 400);
+        QCOMPARE(form.StatusBar1->Top(), 400 - 19);
+        QCOMPARE(form.StatusBar1->Width(), 500);
+        QVERIFY(!ScrollArea(form)->horizontalScrollBar()->isVisible());
+        form.Host().Widget()->resize(200, 150);
+        QTRY_VERIFY(ScrollArea(form)->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(ScrollArea(form)->verticalScrollBar()->isVisible());
+        QCOMPARE(ScrollArea(form)->verticalScrollBar()->maximum() + ScrollArea(form)->viewport()->height(), 208 + 19);
+        QCOMPARE(form.Panel1->Left(), 8);
+        QCOMPARE(form.Panel1->Host().Widget()->pos(), QPoint(8, 8));
+    }
+
+    void closeHidesWindow() {
+        DescribedForm form(&TestApplication(), false);
+        form.Show();
+        form.Close();
+        QVERIFY(!form.Host().Widget()->isVisible());
+    }
+};
+
+QTEST_MAIN(TstForm)
+#include "tst_form.moc"

@@ -1,1 +1,111 @@
-int main(){}
+// The up-down control's click-event contract: one event per step, one step at a time also while
+// an arrow is held, Position already new when the event fires, no event at the ends, none when
+// the program sets Position, none while disabled.
+
+#include "test_application.h"
+
+#include "form.h"
+#include "up_down.h"
+#include "widget_host.h"
+
+#include <QtTest>
+
+using namespace vcl;
+
+namespace {
+
+struct UpDownForm {
+    TForm form{&TestApplication()};
+    TUpDown* upDown = new TUpDown(&form);
+    std::vector<std::pair<int, TUDBtnType>> events;  // Position seen by each event, and the arrow
+
+    UpDownForm() {
+        form.SetClientSize(100, 100);
+        upDown->SetParent(&form);
+        upDown->SetBounds(10, 10, 25, 33);
+        upDown->SetMin(1);
+        upDown->SetMax(32);
+        upDown->SetPosition(1);
+        upDown->OnClick = [this](TObject* sender, TUDBtnType button) {
+            QCOMPARE(sender, upDown);
+            events.emplace_back(upDown->Position(), button);
+        };
+        form.Show();
+    }
+    QWidget* Widget() const { return upDown->Host().Widget(); }
+    QPoint Up() const { return {12, 8}; }
+    QPoint Down() const { return {12, 25}; }
+};
+
+}  // namespace
+
+class TstUpDown : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestApplication(); }
+
+    void clicksStepByOne() {
+        UpDownForm f;
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Up());
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Up());
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Down());
+        const std::vector<std::pair<int, TUDBtnType>> expected{
+            {2, TUDBtnType::btNext}, {3, TUDBtnType::btNext}, {2, TUDBtnType::btPrev}};
+        QCOMPARE(f.events, expected);
+    }
+
+    void noEventAtTheEnds() {
+        UpDownForm f;
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Down());
+        QCOMPARE(f.upDown->Position(), 1);
+        f.upDown->SetPosition(32);  // from the program: no event either
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Up());
+        QCOMPARE(f.upDown->Position(), 32);
+        QVERIFY(f.events.empty());
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Down());
+        QCOMPARE(f.events.size(), std::size_t(1));
+        QCOMPARE(f.events[0].first, 31);
+    }
+
+    void programKeepsPositionWithinRange() {
+        UpDownForm f;
+        f.upDown->SetPosition(100);
+        QCOMPARE(f.upDown->Position(), 32);
+        f.upDown->SetPosition(-5);
+        QCOMPARE(f.upDown->Position(), 1);
+        QVERIFY(f.events.empty());
+    }
+
+    void disabledTakesNoInput() {
+        UpDownForm f;
+        f.upDown->SetEnabled(false);
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Up());
+        QCOMPARE(f.upDown->Position(), 1);
+        QVERIFY(f.events.empty());
+    }
+
+    // Held down, the arrow repeats one step per event, and stops at the end of the range.
+    void holdingRepeatsOneStepAtATime() {
+        UpDownForm f;
+        f.upDown->SetMax(5);
+        QTest::mousePress(f.Widget(), Qt::LeftButton, {}, f.Up());
+        QTRY_COMPARE_WITH_TIMEOUT(f.upDown->Position(), 5, 3000);
+        QTest::qWait(3 * TUpDown::kRepeatIntervalMs);
+        QTest::mouseRelease(f.Widget(), Qt::LeftButton, {}, f.Up());
+        QCOMPARE(f.events.size(), std::size_t(4));
+        for (std::size_t i = 0; i < f.events.size(); ++i) QCOMPARE(f.events[i].first, int(i) + 2);
+        QTest::qWait(2 * TUpDown::kRepeatIntervalMs);
+        QCOMPARE(f.events.size(), std::size_t(4));  // released: no more steps
+    }
+
+    void wrapGoesRound() {
+        UpDownForm f;
+        f.upDown->SetWrap(true);
+        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Down());
+        QCOMPARE(f.upDown->Position(), 32);
+        QCOMPARE(f.events.size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TstUpDown)
+#include "tst_up_down.moc"
