@@ -2,15 +2,108 @@
 
 #include "conversions.h"
 
+#include <array>
+
 namespace lumetra {
+
+namespace {
+
+constexpr int kLastIndex = kPositionCount - 1;  // exponent 0: always in play
+
+// The colour a position lights up in, by the colour choice: Gelb, Rot, Grün, Blau.
+vcl::TColor ChosenColour(int itemIndex) {
+    constexpr std::array colours{vcl::clYellow, vcl::clRed, vcl::clGreen, vcl::clBlue};
+    // Without a choice the first colour is taken: an "on" indicator must never stay silver,
+    // or the position would read as off while its weight is in the total.
+    return itemIndex >= 0 && itemIndex < int(colours.size()) ? colours[std::size_t(itemIndex)] : colours[0];
+}
+
+}  // namespace
 
 BitBoard::BitBoard(const PositionTables& tables, const BoardControls& controls)
     : tables_(tables), controls_(controls) {}
 
-void BitBoard::StartStatePass() {}
-void BitBoard::SwitchPosition(const vcl::TObject*) {}
-void BitBoard::ConfirmColour() {}
-void BitBoard::StepCount() {}
-void BitBoard::Reset() {}
+void BitBoard::StartStatePass() {
+    for (int i = 0; i < kLastIndex; ++i) {
+        tables_.WhiteDiscs[i]->Hide();
+        tables_.NavyDiscs[i]->Hide();
+        tables_.IndicatorDiscs[i]->Hide();
+        tables_.PositionButtons[i]->Hide();
+        tables_.PositionButtons[i]->SetEnabled(false);
+        tables_.WeightLabels[i]->Hide();
+        tables_.BaseLabels[i]->Hide();
+    }
+    tables_.PositionButtons[kLastIndex]->SetEnabled(false);
+    tables_.WeightLabels[kLastIndex]->Hide();
+}
+
+// The exponent is shown first, whichever way the position goes. The amount added or taken
+// away is always the number the weight label shows, read back from its caption.
+void BitBoard::SwitchPosition(const vcl::TObject* sender) {
+    const auto* button = dynamic_cast<const vcl::TComponent*>(sender);
+    if (!button || button->Tag() < 0 || button->Tag() > kLastIndex) return;
+    const auto i = std::size_t(button->Tag());
+    vcl::TShape& indicator = *tables_.IndicatorDiscs[i];
+    vcl::TLabel& weight = *tables_.WeightLabels[i];
+
+    controls_.lblOutput->SetCaption(vcl::IntToStr(ExponentOf(int(i))));
+    if (indicator.Brush().Color() == vcl::clSilver) {
+        weight.Show();
+        indicator.Brush().SetColor(ChosenColour(controls_.RadioGroup1->ItemIndex()));
+        controls_.Label3->SetCaption(weight.Caption());
+        runningTotal_ += vcl::StrToInt64(controls_.Label3->Caption());
+    } else {
+        weight.Hide();
+        indicator.Brush().SetColor(vcl::clSilver);
+        controls_.Label3->SetCaption("0");
+        runningTotal_ -= vcl::StrToInt64(weight.Caption());
+    }
+    controls_.Label4->SetCaption(vcl::IntToStr(runningTotal_));
+}
+
+// Opens the switching phase. All 32 buttons are enabled, hidden ones too, so that a position
+// brought into play later can be switched at once.
+void BitBoard::ConfirmColour() {
+    controls_.BitBtn1->SetEnabled(false);
+    controls_.UpDown1->SetEnabled(true);
+    controls_.RadioGroup1->SetEnabled(false);
+    for (vcl::TButton* button : tables_.PositionButtons) button->SetEnabled(true);
+}
+
+// The count has moved by one. Which way is read from the board: if the position at 32 - n is
+// still in play, the count went down from n + 1, else up from n - 1. Only the five play
+// controls change: a position that leaves play while on stays on, with its weight label
+// shown and its weight in the total.
+void BitBoard::StepCount() {
+    const int n = controls_.UpDown1->Position();
+    controls_.Edit1->SetText(vcl::IntToStr(n));
+    controls_.Label1->SetCaption(vcl::IntToStr(n - 1));
+    const bool wentDown = tables_.WhiteDiscs[std::size_t(kPositionCount - n)]->Visible();
+    const int index = wentDown ? kLastIndex - n : kPositionCount - n;
+    if (index < 0 || index >= kLastIndex) return;  // the exponent-0 position never leaves play
+    const auto i = std::size_t(index);
+    for (vcl::TControl* control : std::array<vcl::TControl*, 5>{tables_.WhiteDiscs[i], tables_.NavyDiscs[i],
+                                                                tables_.IndicatorDiscs[i], tables_.PositionButtons[i],
+                                                                tables_.BaseLabels[i]})
+        control->SetVisible(!wentDown);
+}
+
+// Back to the start state, with one exception: lblOutput keeps the exponent switched last.
+// Setting UpDown1's position fires no event, so the start-state pass takes the positions out
+// of play itself.
+void BitBoard::Reset() {
+    runningTotal_ = 0;
+    controls_.Label3->SetCaption("0");
+    controls_.Label4->SetCaption("0");
+    controls_.BitBtn1->SetEnabled(true);
+    controls_.RadioGroup1->SetEnabled(true);
+    controls_.UpDown1->SetEnabled(false);
+    controls_.Edit1->SetText("1");
+    controls_.Label1->SetCaption("0");
+    controls_.RadioGroup1->SetItemIndex(0);
+    for (vcl::TShape* indicator : tables_.IndicatorDiscs) indicator->Brush().SetColor(vcl::clSilver);
+    controls_.UpDown1->SetPosition(1);
+    StartStatePass();
+}
 
 }  // namespace lumetra
