@@ -135,9 +135,8 @@ bool HandleFormKey(TForm& form, const QKeyEvent& event) {
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (mods & Qt::AltModifier) return false;
-        SelectNextInContainer(key == Qt::Key_Right || key == Qt::Key_Down);
-        return true;
+        if (!(mods & Qt::AltModifier)) SelectNextInContainer(key == Qt::Key_Right || key == Qt::Key_Down);
+        return true;  // with Alt: nothing (and no native radio-button stepping either)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         if (mods) return true;

@@ -120,9 +120,16 @@ private:
     Impl& impl_;
 };
 
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 struct TTextExtent {
     int Width = 0, Height = 0;
 };
 TTextExtent TextExtent(const TFont& font, const std::string& text);
+
+// How labels and static texts paint: the rectangle filled with their colour, then the text on
+// one line at its top, placed by the alignment.
+void DrawCaption(TCanvas& canvas, const TRect& rect, TColor fill, const std::string& text, const TFont& font,
+                 TAlignment alignment);
 
 }  // namespace vcl

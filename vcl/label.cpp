@@ -26,12 +26,7 @@ void TLabel::AdjustSize() {
 }
 
 void TLabel::Paint(TCanvas& canvas) const {
-    canvas.FillRect({0, 0, Width(), Height()}, Color());
-    const int textWidth = TextExtent(Font(), caption_).Width;
-    int x = 0;
-    if (alignment_ == TAlignment::taCenter) x = (Width() - textWidth) / 2;
-    if (alignment_ == TAlignment::taRightJustify) x = Width() - textWidth;
-    canvas.TextOut(x, 0, caption_, Font());
+    DrawCaption(canvas, {0, 0, Width(), Height()}, Color(), caption_, Font(), alignment_);
 }
 
 }  // namespace vcl

@@ -9,8 +9,6 @@
 
 namespace vcl {
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);

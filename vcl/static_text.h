@@ -4,7 +4,6 @@
 // the arrow keys.
 
 #include "control.h"
-#include "label.h"
 
 #include <string>
 
