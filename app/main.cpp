@@ -1,10 +1,12 @@
 // Lumetra: shows how a number in base two is built from powers of two.
 
 #include "application.h"
+#include "icons.h"
 #include "unit1.h"
 
 int main(int argc, char** argv) {
     vcl::TApplication application(argc, argv);
+    application.SetIcon(lumetra::icons::kApplication);
     application.Initialize();
     lumetra::TForm1* form1 = nullptr;
     application.CreateForm(form1);

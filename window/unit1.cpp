@@ -1,13 +1,236 @@
 #include "unit1.h"
 
+#include "icons.h"
+#include "position_columns.h"
+
+#include <cmath>
+
 namespace lumetra {
 
-TForm1::TForm1(vcl::TComponent* owner) : vcl::TForm(owner) {
+using namespace vcl;
+
+// A font of the window description: face, height (negative: character height in pixels
+// without internal leading), style, colour and character set.
+struct FontKey {
+    const char* name;
+    int height;
+    TFontStyles style;
+    TColor color;
+    TFontCharset charset;
+};
+
+namespace {
+
+constexpr TFontStyles kRegular = 0;
+constexpr TFontStyles kBold = TFontStyles(TFontStyle::fsBold);
+constexpr TFontStyles kBoldItalic = TFontStyle::fsBold | TFontStyle::fsItalic;
+constexpr TFontCharset kDefault = TFontCharset::DEFAULT_CHARSET;
+constexpr TFontCharset kAnsi = TFontCharset::ANSI_CHARSET;
+
+// The window's fonts. A is the window's own; every control without a key of its own shows it.
+//                        face               height  style        colour        character set
+constexpr FontKey kFontA{"MS Sans Serif",    -11,    kRegular,    clWindowText, kDefault};
+constexpr FontKey kFontB{"Courier New",      -19,    kBold,       clMaroon,     kAnsi};
+constexpr FontKey kFontC{"Courier New",      -19,    kBold,       clWindowText, kAnsi};
+constexpr FontKey kFontD{"Courier New",      -21,    kBold,       clWindowText, kAnsi};
+constexpr FontKey kFontE{"Times New Roman",  -21,    kBoldItalic, clMaroon,     kAnsi};
+constexpr FontKey kFontF{"Times New Roman",  -16,    kBoldItalic, clGreen,      kAnsi};
+constexpr FontKey kFontG{"Times New Roman",  -16,    kBoldItalic, clNavy,       kAnsi};
+constexpr FontKey kFontH{"MS Sans Serif",    -11,    kRegular,    clGreen,      kDefault};
+constexpr FontKey kFontI{"MS Sans Serif",    -11,    kRegular,    clRed,        kDefault};
+
+TFont ToFont(const FontKey& key, int height) {
+    TFont font;
+    font.SetName(key.name);
+    font.SetHeight(height);
+    font.SetStyle(key.style);
+    font.SetColor(key.color);
+    font.SetCharset(key.charset);
+    return font;
+}
+
+// The height of a line of text in the window's font on this display.
+int WindowTextHeight() { return TextExtent(ToFont(kFontA, kFontA.height), "0").Height; }
+
+}  // namespace
+
+TForm1::TForm1(TComponent* owner) : TForm1(owner, WindowTextHeight()) {}
+
+TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(textHeight) {
     SetName("Form1");
     SetCaption("Lumetra");
+    // The designed screen place and outer size; the layout rests on the client size.
     SetBounds(281, 114, 1177, 640);
-    SetClientSize(1169, 606);
+    SetClientSize(Scaled(1169), Scaled(606));
+    SetColor(clBtnFace);
+    Font().Assign(ToFont(kFontA, kFontA.height));
+    SetIcon(icons::kWindow);
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+
+    CreateControls();
+
+    board_.emplace(Tables, BoardControls{
+                               .BitBtn1 = BitBtn1,
+                               .RadioGroup1 = RadioGroup1,
+                               .UpDown1 = UpDown1,
+                               .Edit1 = Edit1,
+                               .Label1 = Label1,
+                               .lblOutput = lblOutput,
+                               .Label3 = Label3,
+                               .Label4 = Label4,
+                           });
     DoCreate();
 }
+
+// The fixed controls in nesting and creation order. Creation order is also the stacking order
+// of windowed siblings (later on top) and their tab order. A control with no font line shows
+// the window's font A; a label or static text sizes itself to its text, so the Width and
+// Height given here are what its text measured when the window was designed.
+void TForm1::CreateControls() {
+    // ---- On the window --------------------------------------------------------------------
+    //                                 name           Left  Top  Width Height
+    Panel1 = Make<TPanel>(this,          "Panel1",        8,    8,  1145,  569);
+    // Its look is the panel's own: a raised outer bevel of one pixel, clBtnFace, no caption.
+
+    StatusBar1 = Make<TStatusBar>(this,  "StatusBar1",    0,  587,  1169,   19);
+    StatusBar1->SetAlign(TAlign::alBottom);  // follows the window's width and bottom edge
+
+    // The captions of two read-out rows in Panel1. They are the window's own children, made
+    // after Panel1 and so shown above it.
+    StaticText6 = Make<TStaticText>(this, "StaticText6", 264,  504,   201,   23);
+    StaticText6->SetCaption("Aktuell geschaltener Bitwert:");
+    SetOwnFont(*StaticText6, kFontF);
+
+    StaticText7 = Make<TStaticText>(this, "StaticText7", 120,  544,   230,   23);
+    StaticText7->SetCaption("Aktuell geschaltener Gesamtwert:");
+    SetOwnFont(*StaticText7, kFontF);
+
+    // ---- In Panel1 --------------------------------------------------------------------------
+    //                                     name            Left  Top  Width Height
+    lblOutput = Make<TLabel>(Panel1,         "lblOutput",    608,  456,   11,   22);
+    lblOutput->SetCaption("0");
+    SetOwnFont(*lblOutput, kFontB);
+
+    Label3 = Make<TLabel>(Panel1,            "Label3",       472,  496,   11,   22);
+    Label3->SetCaption("0");
+    SetOwnFont(*Label3, kFontB);
+
+    Label4 = Make<TLabel>(Panel1,            "Label4",       344,  536,   11,   22);
+    Label4->SetCaption("0");
+    SetOwnFont(*Label4, kFontB);
+
+    StaticText1 = Make<TStaticText>(Panel1,  "StaticText1",  432,  456,  172,   23);
+    StaticText1->SetCaption("Aktuell geschaltenes Bit:");
+    SetOwnFont(*StaticText1, kFontF);
+
+    StaticText2 = Make<TStaticText>(Panel1,  "StaticText2",   16,   16,  140,   28);
+    StaticText2->SetCaption("Binärrechnung");
+    SetOwnFont(*StaticText2, kFontE);
+
+    StaticText3 = Make<TStaticText>(Panel1,  "StaticText3",  528,   16,   90,   23);
+    StaticText3->SetCaption("Gesetzte Bits");
+    SetOwnFont(*StaticText3, kFontG);
+    StaticText3->SetAlignment(TAlignment::taCenter);
+
+    GroupBox1 = Make<TGroupBox>(Panel1,      "GroupBox1",    640,  408,  481,  153);
+    GroupBox1->SetCaption("Gruppensteuerung");
+
+    StaticText8 = Make<TStaticText>(Panel1,  "StaticText8",  728,   16,   73,   17);
+    StaticText8->SetCaption("Begonnen am:");
+
+    StaticText9 = Make<TStaticText>(Panel1,  "StaticText9",  816,   16,   58,   17);
+    StaticText9->SetCaption("04.03.2017");
+    SetOwnFont(*StaticText9, kFontH);
+
+    StaticText10 = Make<TStaticText>(Panel1, "StaticText10", 888,   16,  106,   17);
+    StaticText10->SetCaption("Aktueller Arbeitsstand");
+
+    StaticText11 = Make<TStaticText>(Panel1, "StaticText11", 1016,  16,   58,   17);
+    StaticText11->SetCaption("24.03.2017");
+    SetOwnFont(*StaticText11, kFontI);
+
+    // ---- In GroupBox1 -----------------------------------------------------------------------
+    //                                       name           Left  Top  Width Height
+    Label1 = Make<TLabel>(GroupBox1,           "Label1",       416,   96,   11,   22);
+    Label1->SetCaption("0");
+    SetOwnFont(*Label1, kFontC);
+
+    // A bitmap button's kind comes after its caption: the kind's standard caption shows only on
+    // a button without one of its own (BitBtn3).
+    BitBtn1 = Make<TBitBtn>(GroupBox1,         "BitBtn1",       24,   48,  177,   25);
+    BitBtn1->SetCaption("Farbwahl OK?");
+    BitBtn1->SetKind(TBitBtnKind::bkOK);
+    BitBtn1->OnClick = [this](TObject* sender) { BitBtn1Click(sender); };
+
+    BitBtn2 = Make<TBitBtn>(GroupBox1,         "BitBtn2",       24,   80,  177,   25);
+    BitBtn2->SetCaption("RESET");
+    BitBtn2->SetKind(TBitBtnKind::bkNo);
+    BitBtn2->OnClick = [this](TObject* sender) { BitBtn2Click(sender); };
+
+    BitBtn3 = Make<TBitBtn>(GroupBox1,         "BitBtn3",       24,  112,  177,   25);
+    BitBtn3->SetKind(TBitBtnKind::bkClose);  // "S&chließen"; closes the window, no handler
+
+    UpDown1 = Make<TUpDown>(GroupBox1,         "UpDown1",      384,   24,   25,   33);
+    UpDown1->SetMin(1);
+    UpDown1->SetMax(32);
+    UpDown1->SetPosition(1);
+    UpDown1->SetIncrement(1);
+    UpDown1->SetWrap(false);
+    UpDown1->SetEnabled(false);
+    UpDown1->OnClick = [this](TObject* sender, TUDBtnType button) { UpDown1Click(sender, button); };
+
+    // Only displays the number of positions in play; never enabled.
+    Edit1 = Make<TEdit>(GroupBox1,             "Edit1",        416,   24,   49,   31);
+    Edit1->SetText("1");
+    SetOwnFont(*Edit1, kFontD);
+    Edit1->SetEnabled(false);
+
+    StaticText4 = Make<TStaticText>(GroupBox1, "StaticText4",  368,    8,   99,   17);
+    StaticText4->SetCaption("Anzahl der Bitstellen");
+
+    StaticText5 = Make<TStaticText>(GroupBox1, "StaticText5",  368,   64,  108,   17);
+    StaticText5->SetCaption("höchste Potenz von 2");
+
+    RadioGroup1 = Make<TRadioGroup>(GroupBox1, "RadioGroup1",  224,   24,  137,  113);
+    RadioGroup1->SetCaption("Farbwahl");
+    RadioGroup1->SetItems({"Gelb", "Rot", "Grün", "Blau"});
+    RadioGroup1->SetItemIndex(0);
+}
+
+// A control of class T owned by the window, named, placed in parent at its designed place.
+template <class T>
+T* TForm1::Make(TWinControl* parent, const char* name, int left, int top, int width, int height) {
+    auto* control = new T(this);
+    control->SetName(name);
+    control->SetParent(parent);
+    control->SetBounds(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+    return control;
+}
+
+void TForm1::SetOwnFont(TControl& control, const FontKey& key) {
+    control.Font().Assign(ToFont(key, Scaled(key.height)));
+}
+
+// Where the window's font does not have the designed line height, the fixed controls grow or
+// shrink with it, rounded to the nearest pixel; the position columns keep their places.
+int TForm1::Scaled(int designed) const {
+    if (textHeight_ == kDesignTextHeight) return designed;
+    return int(std::lround(double(designed) * textHeight_ / kDesignTextHeight));
+}
+
+// ---- Handlers ------------------------------------------------------------------------------
+
+void TForm1::FormCreate(TObject*) {
+    CreatePositionColumns(*this, *Panel1, Tables, [this](TObject* sender) { PositionButtonClick(sender); });
+    board_->StartStatePass();
+}
+
+void TForm1::PositionButtonClick(TObject* sender) { board_->SwitchPosition(sender); }
+
+void TForm1::BitBtn1Click(TObject*) { board_->ConfirmColour(); }
+
+void TForm1::UpDown1Click(TObject*, TUDBtnType) { board_->StepCount(); }
+
+void TForm1::BitBtn2Click(TObject*) { board_->Reset(); }
 
 }  // namespace lumetra
