@@ -65,10 +65,11 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // One look on every desktop, and the faces the window description names.
+    // One look on every desktop, and the faces the window description names, each stood in for
+    // by a face of the same metrics: line height and text widths.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     title_ = TitleFromPath(QApplication::applicationFilePath().toStdString());
