@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts Lumetra in an X server of its own, waits for its window, closes it and checks that the
+# process ends with exit code 0 within a few seconds.
+#
+#   close_program.sh PROGRAM key|wm WM_CLOSE_HELPER
+#     key: types the close key C into the window
+#     wm:  sends the close request that a window manager sends when its close box is clicked
+set -euo pipefail
+
+program=$1 how=$2 helper=${3:-}
+
+if [ -z "${LUMETRA_E2E_DISPLAY:-}" ]; then
+  for tool in xvfb-run xauth xdotool; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (tools/ensure-packages installs it)"; exit 1; }
+  done
+  LUMETRA_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM  # the real X server, not the offscreen one of the unit tests
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Lumetra$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window appeared"; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window named Lumetra appeared"; exit 1; }
+sleep 0.5  # let the program finish starting: the focus goes to its first button
+
+case $how in
+  # The window is gone as soon as the key goes down, so sending the key's release fails; the
+  # exit code below tells whether the press did its work.
+  key) xdotool key --window "$window" c 2>/dev/null || true ;;
+  wm) "$helper" "$window" ;;
+  *) echo "unknown way to close: $how"; exit 2 ;;
+esac
+
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program still runs 5 s after the close ($how)"
+  exit 1
+fi
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+echo "closed by $how, exit code $status"
+[ "$status" -eq 0 ]
