@@ -11,11 +11,6 @@ using lumetra::kPositionCount;
 
 namespace {
 
-// The face that stands in for the window font, DejaVu Sans, has the designed 13-pixel line but
-// runs about an eighth wider than the face the layout was made for; until the component layer
-// narrows it, the longest texts in that font overrun their room.
-constexpr const char* kWideWindowFont = "the window font's stand-in face is too wide";
-
 const lumetra::PositionTables& Tables() { return Form1->Tables; }
 
 // The six tables in the order they are created.
@@ -158,7 +153,6 @@ private slots:
             if (i > 0) QCOMPARE(label->Top() + label->Height(), Tables().WeightLabels[i - 1]->Top());
         }
         const TLabel* lowest = Tables().WeightLabels[0];
-        QEXPECT_FAIL("", kWideWindowFont, Continue);
         QVERIFY2(kPanelLeft + lowest->Left() + lowest->Width() <= Form1->StaticText7->Left(),
                  qPrintable(QString("2147483648 ends at window x %1").arg(kPanelLeft + lowest->Left() + lowest->Width())));
     }

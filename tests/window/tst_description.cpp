@@ -185,11 +185,6 @@ private slots:
         auto* control = static_cast<TStaticText*>(Form1->FindComponent(text.toStdString()));
         const QWidget* widget = W(control);
         const int right = widget->mapTo(W(Form1), QPoint(widget->width(), 0)).x();
-        // The face that stands in for the window font, DejaVu Sans, has the designed 13-pixel
-        // line but runs about an eighth wider than the face the layout was made for; until the
-        // component layer narrows it, these two texts overrun the group box's frame.
-        QEXPECT_FAIL("StaticText4 in GroupBox1", "the window font's stand-in face is too wide", Continue);
-        QEXPECT_FAIL("StaticText5 in GroupBox1", "the window font's stand-in face is too wide", Continue);
         if (endsBefore < 0) {
             const QWidget* parent = widget->parentWidget();
             QVERIFY2(widget->geometry().right() < parent->width() - 2,
