@@ -39,7 +39,8 @@ class TstLook : public QObject {
     Q_OBJECT
 private slots:
     // The window's brush fills the margins beside Panel1 and the strip above the status bar in
-    // silver, whatever colour the desktop gives button faces; the panel keeps the button face.
+    // silver, whatever colour the desktop gives button faces; the panel and the status bar keep
+    // the button face.
     void silverMargins_data() {
         QTest::addColumn<QColor>("buttonFace");
         QTest::newRow("desktop's button face") << QColor();
@@ -61,8 +62,9 @@ private slots:
         const QPoint margins[] = {{0, 0}, {4, 300}, {7, 576}, {600, 4}, {1153, 300}, {1168, 100},
                                   {600, 577}, {20, 586}, {1100, 586}};
         for (QPoint at : margins) QVERIFY2(image.pixel(at) == Rgb(clSilver), qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
-        // Inside the panel's bevel, away from every control.
-        for (QPoint at : {QPoint(10, 10), QPoint(600, 300), QPoint(1150, 574)}) QCOMPARE(image.pixel(at), face);
+        // Inside the panel's bevel, away from every control, and the status bar.
+        for (QPoint at : {QPoint(10, 10), QPoint(600, 300), QPoint(1150, 574), QPoint(0, 587), QPoint(600, 605)})
+            QCOMPARE(image.pixel(at), face);
     }
 
     // A shown column: a white disc of diameter 26 with a black outline, centred on
