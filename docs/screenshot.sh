@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png: starts the built program in an X server of its own, waits for its
+# window, photographs the screen and cuts out the window's client area.
+#
+#   docs/screenshot.sh [PROGRAM]   (default: build/release/app/lumetra, as ./run builds it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/release/app/lumetra}
+
+if [ -z "${LUMETRA_SHOT_DISPLAY:-}" ]; then
+  LUMETRA_SHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$program"
+fi
+
+unset QT_QPA_PLATFORM
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Lumetra$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window named Lumetra appeared"; exit 1; }
+sleep 1  # the first frame painted and the focus on its first button
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/screenshot.png
+echo "docs/screenshot.png: ${WIDTH}x${HEIGHT} at ${X},${Y}"
