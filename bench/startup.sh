@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The whole process, start -> first painted frame -> close, for lumetra beside a minimal Qt window
+# of the same size, on an X server of its own (xvfb-run). Both programs are run in turn, after
+# one unmeasured run of each; the medians are printed with lumetra's ratio to the minimal window.
+#
+#   bench/startup.sh [build directory (default build/bench)] [runs (default 10)]
+set -euo pipefail
+
+build=$(realpath "${1:-build/bench}")
+runs=${2:-10}
+
+if [[ "${LUMETRA_STARTUP_ON_XVFB:-}" != 1 ]]; then
+    LUMETRA_STARTUP_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+fi
+
+probe="$build/bench/startup_probe"
+runtime=$(mktemp -d)
+results=$(mktemp -d)
+trap 'rm -rf "$runtime" "$results"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
+
+measure() {  # title program
+    "$probe" "$1" "$2"
+}
+
+measure "Lumetra" "$build/app/lumetra" >/dev/null
+measure "Minimal window" "$build/bench/minimal_window" >/dev/null
+for ((i = 0; i < runs; ++i)); do
+    measure "Lumetra" "$build/app/lumetra" >>"$results/lumetra"
+    measure "Minimal window" "$build/bench/minimal_window" >>"$results/minimal"
+done
+
+if awk '$5 != 0 { bad = 1 } END { exit !bad }' "$results/lumetra" "$results/minimal"; then
+    echo "a program ended with a non-zero status" >&2
+    exit 1
+fi
+
+median() {  # file column
+    sort -n -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+printf "%d runs each, medians in ms\n" "$runs"
+printf "%-28s %10s %10s %8s\n" "phase" "lumetra" "minimal" "ratio"
+column=1
+for phase in "start -> window mapped" "start -> first frame" "close request -> exit" "start -> exit (total)"; do
+    l=$(median "$results/lumetra" $column)
+    m=$(median "$results/minimal" $column)
+    printf "%-28s %10.1f %10.1f %8.2f\n" "$phase" "$l" "$m" "$(awk -v l="$l" -v m="$m" 'BEGIN { print l / m }')"
+    column=$((column + 1))
+done
