@@ -128,8 +128,8 @@ struct TTextExtent {
 TTextExtent TextExtent(const TFont& font, const std::string& text);
 
 // How labels and static texts paint: the rectangle filled with their colour, then the text on
-// one line at its top, placed by the alignment.
-void DrawCaption(TCanvas& canvas, const TRect& rect, TColor fill, const std::string& text, const TFont& font,
-                 TAlignment alignment);
+// one line at its top, placed by the alignment (textWidth: the text's measured width).
+void DrawCaption(TCanvas& canvas, const TRect& rect, TColor fill, const std::string& text, int textWidth,
+                 const TFont& font, TAlignment alignment);
 
 }  // namespace vcl

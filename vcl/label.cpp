@@ -22,11 +22,12 @@ void TLabel::FontChanged() { AdjustSize(); }
 
 void TLabel::AdjustSize() {
     const TTextExtent extent = TextExtent(Font(), caption_);
+    textWidth_ = extent.Width;
     SetBounds(Left(), Top(), extent.Width, extent.Height);
 }
 
 void TLabel::Paint(TCanvas& canvas) const {
-    DrawCaption(canvas, {0, 0, Width(), Height()}, Color(), caption_, Font(), alignment_);
+    DrawCaption(canvas, {0, 0, Width(), Height()}, Color(), caption_, textWidth_, Font(), alignment_);
 }
 
 }  // namespace vcl

@@ -27,6 +27,7 @@ private:
     void AdjustSize();
 
     std::string caption_;
+    int textWidth_ = 0;  // measured when the caption or the font changes, not at every paint
     TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 

@@ -31,11 +31,12 @@ void TStaticText::FontChanged() {
 void TStaticText::AdjustSize() {
     // The static control keeps two pixels above and below its line of text.
     const TTextExtent extent = TextExtent(Font(), caption_);
+    textWidth_ = extent.Width;
     SetBounds(Left(), Top(), extent.Width, extent.Height + 4);
 }
 
 void TStaticText::PaintBackground(TCanvas& canvas) const {
-    DrawCaption(canvas, {0, 0, Width(), Height()}, Color(), caption_, Font(), alignment_);
+    DrawCaption(canvas, {0, 0, Width(), Height()}, Color(), caption_, textWidth_, Font(), alignment_);
 }
 
 }  // namespace vcl

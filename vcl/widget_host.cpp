@@ -57,7 +57,7 @@ TWinControl* WidgetHost::ControlOf(const QWidget* widget) {
     return widget ? static_cast<TWinControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
 }
 
-void WidgetHost::PaintClient(QPainter& painter, const QRect& exposed) const {
+void WidgetHost::PaintClient(QPainter& painter, const QRegion& exposed) const {
     TCanvas::Impl impl(painter);
     TCanvas canvas(impl);
     control_.PaintBackground(canvas);
@@ -65,7 +65,8 @@ void WidgetHost::PaintClient(QPainter& painter, const QRect& exposed) const {
         const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
         if (!graphic || !graphic->Visible()) continue;
         const QRect area(graphic->Left(), graphic->Top(), graphic->Width(), graphic->Height());
-        if (!area.intersects(exposed)) continue;
+        if (!exposed.intersects(area)) continue;  // the region, not its bounding box: a switch
+                                                  // repaints a few small, distant areas
         painter.save();
         painter.setClipRect(area);
         painter.translate(area.topLeft());
@@ -78,7 +79,7 @@ void WidgetHost::Realign() const { control_.AlignControls(); }
 
 void ContainerWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    control_->Host().PaintClient(painter, event->rect());
+    control_->Host().PaintClient(painter, event->region());
 }
 
 void ContainerWidget::resizeEvent(QResizeEvent* event) {

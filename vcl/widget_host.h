@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -64,7 +65,7 @@ public:
     static TWinControl* ControlOf(const QWidget* widget);
 
     // Paints the control's face and then its visible graphic children in placement order.
-    void PaintClient(QPainter& painter, const QRect& exposed) const;
+    void PaintClient(QPainter& painter, const QRegion& exposed) const;
     // Lays out the aligned children again (after the client area changed).
     void Realign() const;
 
@@ -77,7 +78,8 @@ private:
 // A plain container widget: panels, group boxes, radio groups and the form's client area.
 class ContainerWidget : public QWidget {
 public:
-    explicit ContainerWidget(TWinControl& control) : control_(&control) {}
+    // Every container paints its whole face, so Qt need not paint what lies beneath first.
+    explicit ContainerWidget(TWinControl& control) : control_(&control) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
