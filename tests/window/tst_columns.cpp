@@ -13,15 +13,10 @@ namespace {
 
 const lumetra::PositionTables& Tables() { return Form1->Tables; }
 
-// The six tables in the order they are created.
+// One of the six tables, numbered in the order they are created.
 std::array<TControl*, kPositionCount> Table(int which) {
-    const lumetra::PositionTables& t = Tables();
     std::array<TControl*, kPositionCount> out{};
-    for (int i = 0; i < kPositionCount; ++i) {
-        TControl* const row[] = {t.BaseLabels[i], t.PositionButtons[i], t.NavyDiscs[i],
-                                 t.WhiteDiscs[i], t.IndicatorDiscs[i], t.WeightLabels[i]};
-        out[i] = row[which];
-    }
+    for (int i = 0; i < kPositionCount; ++i) out[i] = ColumnControls(i)[which];
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <vector>
 
 inline lumetra::TForm1* Form1 = nullptr;
@@ -25,14 +26,22 @@ inline QWidget* W(const vcl::TWinControl* control) { return control->Host().Widg
 inline QRgb Rgb(vcl::TColor color) { return vcl::detail::ToQColor(color).rgb(); }
 inline QImage GrabWindow() { return W(Form1)->grab().toImage(); }
 
-// Remembers whether every position control is shown and every button enabled, and puts it back:
-// a test may show columns or change enabled states without disturbing the next one.
+// The six controls of position i, in the order their tables are created.
+inline std::array<vcl::TControl*, 6> ColumnControls(int i) {
+    const lumetra::PositionTables& t = Form1->Tables;
+    return {t.BaseLabels[i],  t.PositionButtons[i], t.NavyDiscs[i],
+            t.WhiteDiscs[i], t.IndicatorDiscs[i],  t.WeightLabels[i]};
+}
+
+// Remembers whether every position control, BitBtn1 and RadioGroup1 is shown and enabled, and
+// puts it back: a test may show columns or change enabled states without disturbing the next.
 class ColumnsSnapshot {
 public:
     ColumnsSnapshot() {
-        Visit([this](vcl::TControl* c) { saved_.push_back({c, c->Visible(), c->Enabled()}); });
-        for (vcl::TControl* c : {static_cast<vcl::TControl*>(Form1->BitBtn1), static_cast<vcl::TControl*>(Form1->RadioGroup1)})
-            saved_.push_back({c, c->Visible(), c->Enabled()});
+        for (int i = 0; i < lumetra::kPositionCount; ++i)
+            for (vcl::TControl* c : ColumnControls(i)) Save(c);
+        Save(Form1->BitBtn1);
+        Save(Form1->RadioGroup1);
     }
     ~ColumnsSnapshot() {
         for (const Saved& s : saved_) {
@@ -45,10 +54,7 @@ public:
 
     // Shows every control of position i, its weight label included.
     static void ShowColumn(int i) {
-        const lumetra::PositionTables& t = Form1->Tables;
-        for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{t.PositionButtons[i], t.BaseLabels[i], t.NavyDiscs[i],
-                                                                       t.WhiteDiscs[i], t.IndicatorDiscs[i], t.WeightLabels[i]})
-            c->Show();
+        for (vcl::TControl* c : ColumnControls(i)) c->Show();
     }
 
 private:
@@ -56,32 +62,27 @@ private:
         vcl::TControl* control;
         bool visible, enabled;
     };
-    template <class F>
-    static void Visit(F f) {
-        const lumetra::PositionTables& t = Form1->Tables;
-        for (int i = 0; i < lumetra::kPositionCount; ++i)
-            for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{t.PositionButtons[i], t.BaseLabels[i], t.NavyDiscs[i],
-                                                                           t.WhiteDiscs[i], t.IndicatorDiscs[i], t.WeightLabels[i]})
-                f(c);
-    }
+    void Save(vcl::TControl* c) { saved_.push_back({c, c->Visible(), c->Enabled()}); }
     std::vector<Saved> saved_;
 };
 
 // The test program's main: the program's own start, with the tests run from inside the loop.
-#define LUMETRA_WINDOW_TEST_MAIN(TestClass)                                                     \
-    int main(int argc, char** argv) {                                                           \
-        vcl::TApplication application(argc, argv);                                              \
-        application.SetIcon(lumetra::icons::kApplication);                                       \
-        application.Initialize();                                                                \
-        application.OnShowMessageBox = [](const vcl::TMessageBoxContent& box) { ShownErrors.push_back(box); }; \
-        application.CreateForm(Form1);                                                           \
-        int result = 1;                                                                          \
-        QTimer::singleShot(0, [&] {                                                              \
-            TestClass test;                                                                      \
-            QTEST_SET_MAIN_SOURCE_PATH                                                           \
-            result = QTest::qExec(&test, argc, argv);                                            \
-            application.Terminate();                                                             \
-        });                                                                                      \
-        application.Run();                                                                       \
-        return result;                                                                           \
+#define LUMETRA_WINDOW_TEST_MAIN(TestClass)                                       \
+    int main(int argc, char** argv) {                                             \
+        vcl::TApplication application(argc, argv);                                \
+        application.SetIcon(lumetra::icons::kApplication);                         \
+        application.Initialize();                                                  \
+        application.OnShowMessageBox = [](const vcl::TMessageBoxContent& box) {    \
+            ShownErrors.push_back(box);                                            \
+        };                                                                         \
+        application.CreateForm(Form1);                                             \
+        int result = 1;                                                            \
+        QTimer::singleShot(0, [&] {                                                \
+            TestClass test;                                                        \
+            QTEST_SET_MAIN_SOURCE_PATH                                             \
+            result = QTest::qExec(&test, argc, argv);                              \
+            application.Terminate();                                               \
+        });                                                                        \
+        application.Run();                                                         \
+        return result;                                                             \
     }
