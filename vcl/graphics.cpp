@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vcl {
@@ -36,7 +37,8 @@ void TFont::Assign(const TFont& other) {
     if (*this == other) return;
     name_ = other.name_, height_ = other.height_, style_ = other.style_;
     color_ = other.color_, charset_ = other.charset_;
-    Changed();
+    resolved_ = other.resolved_;  // the same description: share the toolkit's font
+    if (OnChange) OnChange();
 }
 
 bool TFont::operator==(const TFont& o) const {
@@ -45,7 +47,22 @@ bool TFont::operator==(const TFont& o) const {
 }
 
 void TFont::Changed() {
+    resolved_.reset();
     if (OnChange) OnChange();
+}
+
+const TFont::Resolved& TFont::Resolve() const {
+    if (!resolved_) {
+        QFont qfont(detail::ToQString(name_));
+        // A negative height is the character height without internal leading: the em size.
+        qfont.setPixelSize(std::max(1, height_ < 0 ? -height_ : height_));
+        qfont.setBold(HasStyle(style_, TFontStyle::fsBold));
+        qfont.setItalic(HasStyle(style_, TFontStyle::fsItalic));
+        qfont.setUnderline(HasStyle(style_, TFontStyle::fsUnderline));
+        qfont.setStrikeOut(HasStyle(style_, TFontStyle::fsStrikeOut));
+        resolved_ = std::make_shared<const Resolved>(Resolved{qfont, QFontMetrics(qfont)});
+    }
+    return *resolved_;
 }
 
 void TBrush::SetColor(TColor color) {
@@ -60,10 +77,10 @@ void TCanvas::FillRect(const TRect& rect, TColor color) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
     QPainter& p = impl_.painter;
-    const QFont qfont = detail::ToQFont(font);
-    p.setFont(qfont);
+    const TFont::Resolved& resolved = font.Resolve();
+    p.setFont(resolved.font);
     p.setPen(detail::ToQColor(font.Color()));
-    p.drawText(x, y + QFontMetrics(qfont).ascent(), detail::ToQString(text));
+    p.drawText(x, y + resolved.metrics.ascent(), detail::ToQString(text));
 }
 
 void TCanvas::Ellipse(const TRect& rect, TColor brush, TColor pen) {
@@ -93,7 +110,7 @@ void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
 }
 
 TTextExtent TextExtent(const TFont& font, const std::string& text) {
-    const QFontMetrics metrics(detail::ToQFont(font));
+    const QFontMetrics& metrics = font.Resolve().metrics;
     return {metrics.horizontalAdvance(detail::ToQString(text)), metrics.height()};
 }
 

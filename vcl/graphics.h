@@ -75,8 +75,15 @@ public:
     // Called after every change; the owning control re-lays itself out.
     std::function<void()> OnChange;
 
+    // The toolkit's font and its metrics for this description, made when first asked for and
+    // kept until the description changes (defined where the toolkit is).
+    struct Resolved;
+    const Resolved& Resolve() const;
+
 private:
     void Changed();
+
+    mutable std::shared_ptr<const Resolved> resolved_;
 
     std::string name_ = "MS Sans Serif";
     int height_ = -11;

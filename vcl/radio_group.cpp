@@ -66,7 +66,7 @@ void TRadioGroup::FontChanged() {
 void TRadioGroup::ArrangeButtons() {
     const auto buttons = detail::RadioItems(*this);
     if (buttons.empty()) return;
-    const int textHeight = QFontMetrics(detail::ToQFont(Font())).height();
+    const int textHeight = Font().Resolve().metrics.height();
     const int count = int(buttons.size());
     const int space = Height() - textHeight - 5;
     const int rowHeight = space / count;

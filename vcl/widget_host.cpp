@@ -17,16 +17,7 @@ QColor ToQColor(TColor color) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-QFont ToQFont(const TFont& font) {
-    QFont qfont(ToQString(font.Name()));
-    // A negative height is the character height without internal leading: the em size.
-    qfont.setPixelSize(std::max(1, font.Height() < 0 ? -font.Height() : font.Height()));
-    qfont.setBold(HasStyle(font.Style(), TFontStyle::fsBold));
-    qfont.setItalic(HasStyle(font.Style(), TFontStyle::fsItalic));
-    qfont.setUnderline(HasStyle(font.Style(), TFontStyle::fsUnderline));
-    qfont.setStrikeOut(HasStyle(font.Style(), TFontStyle::fsStrikeOut));
-    return qfont;
-}
+const QFont& ToQFont(const TFont& font) { return font.Resolve().font; }
 
 void Invoke(const std::function<void()>& handler) {
     if (!handler) return;

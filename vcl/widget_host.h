@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -24,6 +25,11 @@ namespace vcl {
 class TForm;
 class TRadioGroup;
 
+struct TFont::Resolved {
+    QFont font;
+    QFontMetrics metrics;
+};
+
 class TCanvas::Impl {
 public:
     explicit Impl(QPainter& painter) : painter(painter) {}
@@ -33,7 +39,7 @@ public:
 namespace detail {
 
 QColor ToQColor(TColor color);
-QFont ToQFont(const TFont& font);
+const QFont& ToQFont(const TFont& font);
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
 
