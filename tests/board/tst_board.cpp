@@ -243,6 +243,10 @@ private slots:
         w.Click(*w->BitBtn2);
         QCOMPARE(w->lblOutput->Caption(), "5");
         QCOMPARE(w->Label3->Caption(), "0");
+        // The buttons are disabled again: a click on the one in play changes nothing.
+        w.ClickPosition(31);
+        QCOMPARE(w->lblOutput->Caption(), "5");
+        QVERIFY(!w.On(31));
     }
 
     // In the colour-choice phase the reset only brings the choice back to Gelb.
