@@ -1,17 +1,29 @@
 #include "button.h"
 
 #include "bit_btn.h"
-#include "button_widget.h"
 #include "form.h"
 #include "widget_host.h"
 
 #include <QPainter>
+#include <QPushButton>
 
 #include <cctype>
 
 namespace vcl {
 
-namespace detail {
+namespace {
+
+// The Qt widget behind TButton and TBitBtn.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(TButton& button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TButton* button_;
+};
 
 ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
     setFocusPolicy(Qt::StrongFocus);
@@ -26,15 +38,15 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     const TForm* form = button_->ParentForm();
     if (bitBtn && form && form->EnterWouldClick(*button_)) {
         QPainter painter(this);
-        painter.setPen(QPen(ToQColor(clWindowFrame), 0));
+        painter.setPen(QPen(detail::ToQColor(clWindowFrame), 0));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
-}  // namespace detail
+}  // namespace
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
-    Attach(std::make_unique<detail::WidgetHost>(*this, new detail::ButtonWidget(*this)));
+    Attach(std::make_unique<detail::WidgetHost>(*this, new ButtonWidget(*this)));
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
 }

@@ -32,7 +32,6 @@ void TControl::SetParent(TWinControl* parent) {
         if (parentFont_) InheritFont(parent_->Font());
         if (parentColor_) InheritColor(parent_->Color());
     }
-    ParentChanged();
     Invalidate();
 }
 
@@ -58,11 +57,6 @@ void TControl::SetEnabled(bool enabled) {
     enabled_ = enabled;
     EnabledChanged();
     Invalidate();
-}
-
-void TControl::SetParentFont(bool parentFont) {
-    parentFont_ = parentFont;
-    if (parentFont_ && parent_) InheritFont(parent_->Font());
 }
 
 void TControl::InheritFont(const TFont& font) {

@@ -53,7 +53,6 @@ public:
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
-    void SetParentFont(bool parentFont);
     // Without a colour of its own a control is filled with its parent's colour (ParentColor).
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -71,7 +70,6 @@ protected:
     virtual void BoundsChanged() {}
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
-    virtual void ParentChanged() {}
     // Repaints the control's area.
     virtual void Invalidate();
 
