@@ -25,8 +25,10 @@ void TEdit::SetText(const std::string& text) { LineEdit(*this)->setText(detail::
 
 void TEdit::FontChanged() {
     TWinControl::FontChanged();
+    // The font's colour while the edit is enabled; disabled, it shows greyed text, as edits do.
     QPalette palette = LineEdit(*this)->palette();
-    palette.setColor(QPalette::Text, detail::ToQColor(Font().Color()));
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, detail::ToQColor(Font().Color()));
     LineEdit(*this)->setPalette(palette);
 }
 
