@@ -72,6 +72,14 @@ void CollectTabStops(const TWinControl& parent, std::vector<QWidget*>& out) {
     }
 }
 
+// The entry after (or before) current, round in a circle; nullptr when current is not there.
+QWidget* Neighbour(const std::vector<QWidget*>& ring, QWidget* current, bool forward) {
+    const auto at = std::ranges::find(ring, current);
+    if (at == ring.end()) return nullptr;
+    const std::ptrdiff_t count = std::ssize(ring);
+    return ring[std::size_t(((at - ring.begin()) + (forward ? 1 : -1) + count) % count)];
+}
+
 void Focus(QWidget* widget, Qt::FocusReason reason) {
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) radio->setChecked(true);
     widget->setFocus(reason);
@@ -101,11 +109,8 @@ void SelectNextInContainer(bool forward) {
             }
         }
     }
-    const auto at = std::ranges::find(candidates, focus);
-    if (at == candidates.end() || candidates.size() < 2) return;
-    const std::ptrdiff_t count = std::ssize(candidates);
-    const std::ptrdiff_t index = ((at - candidates.begin()) + (forward ? 1 : -1) + count) % count;
-    Focus(candidates[std::size_t(index)], forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* next = Neighbour(candidates, focus, forward);
+    if (next && next != focus) Focus(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 }  // namespace
@@ -223,14 +228,8 @@ void TForm::SelectNext(bool forward) {
     std::vector<QWidget*> stops;
     CollectTabStops(*this, stops);
     if (stops.empty()) return;
-    const auto at = std::ranges::find(stops, QApplication::focusWidget());
-    QWidget* next = nullptr;
-    if (at == stops.end()) {
-        next = forward ? stops.front() : stops.back();
-    } else {
-        const std::ptrdiff_t count = std::ssize(stops);
-        next = stops[std::size_t(((at - stops.begin()) + (forward ? 1 : -1) + count) % count)];
-    }
+    QWidget* next = Neighbour(stops, QApplication::focusWidget(), forward);
+    if (!next) next = forward ? stops.front() : stops.back();
     Focus(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
