@@ -1,8 +1,8 @@
 // Lumetra: shows how a number in base two is built from powers of two.
 
-#include "application.h"
-#include "icons.h"
-#include "unit1.h"
+#include "vcl/application.h"
+#include "window/icons.h"
+#include "window/unit1.h"
 
 int main(int argc, char** argv) {
     vcl::TApplication application(argc, argv);

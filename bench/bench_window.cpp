@@ -18,9 +18,9 @@
 //
 // Run with QT_QPA_PLATFORM=offscreen (the default here when it is unset).
 
-#include "application.h"
-#include "unit1.h"
-#include "widget_host.h"
+#include "vcl/application.h"
+#include "vcl/widget_host.h"
+#include "window/unit1.h"
 
 #include <benchmark/benchmark.h>
 

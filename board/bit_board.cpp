@@ -1,6 +1,6 @@
-#include "bit_board.h"
+#include "board/bit_board.h"
 
-#include "conversions.h"
+#include "vcl/conversions.h"
 
 #include <array>
 

@@ -4,12 +4,12 @@
 // back from the controls (on or off from an indicator's brush colour, in play from a white
 // disc's visibility, the count from UpDown1, the colour choice from RadioGroup1).
 
-#include "position_tables.h"
+#include "board/position_tables.h"
 
-#include "bit_btn.h"
-#include "edit.h"
-#include "radio_group.h"
-#include "up_down.h"
+#include "vcl/bit_btn.h"
+#include "vcl/edit.h"
+#include "vcl/radio_group.h"
+#include "vcl/up_down.h"
 
 #include <cstdint>
 

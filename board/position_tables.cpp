@@ -1,6 +1,6 @@
-#include "position_tables.h"
+#include "board/position_tables.h"
 
-#include "conversions.h"
+#include "vcl/conversions.h"
 
 namespace lumetra {
 

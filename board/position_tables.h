@@ -4,9 +4,9 @@
 // Entry i of every table is a control of position i, whose Tag is i. The tables refer to the
 // controls; the window owns them.
 
-#include "label.h"
-#include "shape.h"
-#include "button.h"
+#include "vcl/button.h"
+#include "vcl/label.h"
+#include "vcl/shape.h"
 
 #include <array>
 #include <string>

@@ -1,12 +1,15 @@
-#include "application.h"
+#include "vcl/application.h"
 
-#include "exceptions.h"
-#include "form.h"
-#include "widget_host.h"
+#include "vcl/exceptions.h"
+#include "vcl/form.h"
+#include "vcl/form_keys.h"
+#include "vcl/qt_values.h"
+#include "vcl/widget_host.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>

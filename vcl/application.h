@@ -3,7 +3,7 @@
 // main form, runs the message loop until the main form closes, derives the program's title from
 // the program file's name, and shows every error that escapes a handler.
 
-#include "component.h"
+#include "vcl/component.h"
 
 #include <exception>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "bit_btn.h"
+#include "vcl/bit_btn.h"
 
-#include "form.h"
-#include "glyphs.h"
-#include "widget_host.h"
+#include "vcl/form.h"
+#include "vcl/glyphs.h"
+#include "vcl/widget_host.h"
 
 #include <QBitmap>
 #include <QIcon>

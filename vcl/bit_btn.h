@@ -4,7 +4,7 @@
 // kind's standard caption when the button has no caption of its own. A bkClose button closes
 // its form instead of running OnClick.
 
-#include "button.h"
+#include "vcl/button.h"
 
 namespace vcl {
 

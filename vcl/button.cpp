@@ -1,8 +1,10 @@
-#include "button.h"
+#include "vcl/button.h"
 
-#include "bit_btn.h"
-#include "form.h"
-#include "widget_host.h"
+#include "vcl/bit_btn.h"
+#include "vcl/form.h"
+#include "vcl/handler_call.h"
+#include "vcl/qt_values.h"
+#include "vcl/widget_host.h"
 
 #include <QPainter>
 #include <QPushButton>

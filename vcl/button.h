@@ -3,7 +3,7 @@
 // form (when not 0) and then runs OnClick with the button as Sender. The form's Enter key clicks
 // the Default button, its Esc key the Cancel button (see TForm).
 
-#include "control.h"
+#include "vcl/control.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "component.h"
+#include "vcl/component.h"
 
 #include <algorithm>
 #include <cctype>

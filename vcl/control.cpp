@@ -1,7 +1,8 @@
-#include "control.h"
+#include "vcl/control.h"
 
-#include "form.h"
-#include "widget_host.h"
+#include "vcl/form.h"
+#include "vcl/qt_values.h"
+#include "vcl/widget_host.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // placement) and TWinControl (a real window that can hold other controls and take the focus;
 // windowed siblings stack in creation order, the later one on top).
 
-#include "component.h"
-#include "graphics.h"
+#include "vcl/component.h"
+#include "vcl/graphics.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "conversions.h"
+#include "vcl/conversions.h"
 
-#include "exceptions.h"
+#include "vcl/exceptions.h"
 
 #include <algorithm>
 #include <charconv>

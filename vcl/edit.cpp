@@ -1,6 +1,7 @@
-#include "edit.h"
+#include "vcl/edit.h"
 
-#include "widget_host.h"
+#include "vcl/qt_values.h"
+#include "vcl/widget_host.h"
 
 #include <QLineEdit>
 

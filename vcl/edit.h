@@ -1,7 +1,7 @@
 #pragma once
 // TEdit: a one-line text field with a sunken border.
 
-#include "control.h"
+#include "vcl/control.h"
 
 #include <string>
 

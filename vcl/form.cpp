@@ -1,10 +1,15 @@
-#include "form.h"
+#include "vcl/form.h"
 
-#include "application.h"
-#include "button.h"
-#include "radio_group.h"
-#include "widget_host.h"
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/form_keys.h"
+#include "vcl/handler_call.h"
+#include "vcl/qt_values.h"
+#include "vcl/radio_group.h"
+#include "vcl/radio_items.h"
+#include "vcl/widget_host.h"
 
+#include <QKeyEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>

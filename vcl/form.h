@@ -9,7 +9,7 @@
 // clicks the focused push button or else the Default button; Esc clicks the Cancel button;
 // a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window.
 
-#include "control.h"
+#include "vcl/control.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "graphics.h"
+#include "vcl/graphics.h"
 
-#include "widget_host.h"
+#include "vcl/qt_values.h"
 
 #include <QApplication>
 #include <QFontMetrics>

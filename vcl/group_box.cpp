@@ -1,6 +1,6 @@
-#include "group_box.h"
+#include "vcl/group_box.h"
 
-#include "widget_host.h"
+#include "vcl/widget_host.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TGroupBox: a container with an etched frame and its caption set into the frame's top edge.
 
-#include "control.h"
+#include "vcl/control.h"
 
 #include <string>
 

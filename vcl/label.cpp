@@ -1,4 +1,4 @@
-#include "label.h"
+#include "vcl/label.h"
 
 namespace vcl {
 

@@ -3,7 +3,7 @@
 // caption or the font changes, keeping its Left (also when centred), and fills its rectangle
 // with its colour (the parent's) before drawing. It takes no focus and no input.
 
-#include "control.h"
+#include "vcl/control.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "panel.h"
+#include "vcl/panel.h"
 
-#include "widget_host.h"
+#include "vcl/widget_host.h"
 
 namespace vcl {
 

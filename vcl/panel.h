@@ -1,7 +1,7 @@
 #pragma once
 // TPanel: a container filled with its colour, framed by a raised outer bevel of one pixel.
 
-#include "control.h"
+#include "vcl/control.h"
 
 namespace vcl {
 

@@ -1,6 +1,8 @@
-#include "radio_group.h"
+#include "vcl/radio_group.h"
 
-#include "widget_host.h"
+#include "vcl/qt_values.h"
+#include "vcl/radio_items.h"
+#include "vcl/widget_host.h"
 
 #include <QFontMetrics>
 #include <QRadioButton>

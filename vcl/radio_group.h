@@ -3,7 +3,7 @@
 // evenly over the box's height. ItemIndex is the selected item (-1: none). Only the selected
 // item's button is a tab stop; the arrow keys move between items and select them.
 
-#include "group_box.h"
+#include "vcl/group_box.h"
 
 #include <string>
 #include <vector>

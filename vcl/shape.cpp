@@ -1,4 +1,4 @@
-#include "shape.h"
+#include "vcl/shape.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // A circle's diameter is the smaller of width and height, centred in the control; the rest of
 // the rectangle is not painted, so what lies beneath shows through.
 
-#include "control.h"
+#include "vcl/control.h"
 
 namespace vcl {
 

@@ -1,6 +1,6 @@
-#include "static_text.h"
+#include "vcl/static_text.h"
 
-#include "widget_host.h"
+#include "vcl/widget_host.h"
 
 namespace vcl {
 

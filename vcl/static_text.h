@@ -3,7 +3,7 @@
 // with its colour (the parent's), and is never a tab stop; it can take the focus only through
 // the arrow keys.
 
-#include "control.h"
+#include "vcl/control.h"
 
 #include <string>
 

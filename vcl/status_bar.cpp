@@ -1,6 +1,7 @@
-#include "status_bar.h"
+#include "vcl/status_bar.h"
 
-#include "widget_host.h"
+#include "vcl/qt_values.h"
+#include "vcl/widget_host.h"
 
 #include <QPainter>
 #include <QStatusBar>

@@ -2,7 +2,7 @@
 // TStatusBar: an empty bar aligned to the bottom edge of its parent over the whole width, with
 // a size grip at its right end.
 
-#include "control.h"
+#include "vcl/control.h"
 
 namespace vcl {
 

@@ -1,6 +1,7 @@
-#include "up_down.h"
+#include "vcl/up_down.h"
 
-#include "widget_host.h"
+#include "vcl/handler_call.h"
+#include "vcl/widget_host.h"
 
 #include <QMouseEvent>
 #include <QStyleOption>

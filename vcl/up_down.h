@@ -7,7 +7,7 @@
 // when the event fires; a step past Min or Max (without Wrap) changes nothing and fires
 // nothing; setting Position from the program fires nothing; a disabled up-down takes no input.
 
-#include "control.h"
+#include "vcl/control.h"
 
 #include <cstdint>
 #include <functional>

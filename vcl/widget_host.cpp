@@ -1,7 +1,6 @@
-#include "widget_host.h"
+#include "vcl/qt_values.h"
+#include "vcl/widget_host.h"
 
-#include "application.h"
-#include "exceptions.h"
 
 #include <QPaintEvent>
 #include <QVariant>
@@ -10,24 +9,6 @@ namespace vcl::detail {
 
 namespace {
 constexpr const char* kControlProperty = "vclControl";
-}
-
-QColor ToQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-const QFont& ToQFont(const TFont& font) { return font.Resolve().font; }
-
-void Invoke(const std::function<void()>& handler) {
-    if (!handler) return;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        if (Application) Application->HandleException(error);
-    } catch (...) {
-        if (Application) Application->HandleException(Exception("Unbekannter Fehler"));
-    }
 }
 
 WidgetHost::WidgetHost(TWinControl& control, QWidget* widget, QWidget* client)

@@ -1,59 +1,16 @@
 #pragma once
-// The Qt side of the layer, private to vcl/*.cpp (and to tests that drive real widgets):
-// the widget behind each windowed control, the conversions between our values and Qt's, and
-// the one place where handlers are called.
+// The widget behind each windowed control, private to vcl/*.cpp (and to tests that drive real
+// widgets): the link between a control and its widget, and the container widget that paints a
+// control's graphic children.
 
-#include "control.h"
-#include "graphics.h"
+#include "vcl/control.h"
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
-#include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <string>
-#include <vector>
-
-namespace vcl {
-
-class TForm;
-class TRadioGroup;
-
-struct TFont::Resolved {
-    QFont font;
-    QFontMetrics metrics;
-};
-
-class TCanvas::Impl {
-public:
-    explicit Impl(QPainter& painter) : painter(painter) {}
-    QPainter& painter;
-};
-
-namespace detail {
-
-QColor ToQColor(TColor color);
-const QFont& ToQFont(const TFont& font);
-inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-inline std::string FromQString(const QString& text) { return text.toStdString(); }
-
-// Calls a handler of the program. Any exception it throws is handed to the application object
-// here, so that none ever unwinds through Qt's event loop.
-void Invoke(const std::function<void()>& handler);
-
-// The dialog keys of a form; true when the key was used (and must go no further).
-bool HandleFormKey(TForm& form, const QKeyEvent& event);
-// The form whose window holds this widget, or nullptr.
-TForm* FormOf(const QWidget* widget);
-
-// The radio buttons of a radio group, one per item, in item order.
-std::vector<QWidget*> RadioItems(const TRadioGroup& group);
+namespace vcl::detail {
 
 class WidgetHost {
 public:
@@ -95,5 +52,4 @@ private:
     TWinControl* control_;
 };
 
-}  // namespace detail
-}  // namespace vcl
+}  // namespace vcl::detail

@@ -4,7 +4,7 @@
 // (white discs with a yellow, a silver and a red indicator: on, off, on) and the matching
 // digits "1 0 1" below them. '.' is transparent in both.
 
-#include "icons.h"
+#include "window/icons.h"
 
 namespace lumetra::icons {
 

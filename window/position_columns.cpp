@@ -1,6 +1,6 @@
-#include "position_columns.h"
+#include "window/position_columns.h"
 
-#include "conversions.h"
+#include "vcl/conversions.h"
 
 namespace lumetra {
 

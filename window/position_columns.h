@@ -4,11 +4,11 @@
 // (drawn in that order, so the white disc hides the navy one and the indicator sits inside it),
 // and a label with the weight; the weight labels climb in a staircase from left to right.
 
-#include "position_tables.h"
+#include "board/position_tables.h"
 
-#include "control.h"
-#include "form.h"
-#include "panel.h"
+#include "vcl/control.h"
+#include "vcl/form.h"
+#include "vcl/panel.h"
 
 namespace lumetra {
 

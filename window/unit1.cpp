@@ -1,7 +1,7 @@
-#include "unit1.h"
+#include "window/unit1.h"
 
-#include "icons.h"
-#include "position_columns.h"
+#include "window/icons.h"
+#include "window/position_columns.h"
 
 #include <cmath>
 

@@ -7,19 +7,19 @@
 // The controls are public members named as in the description, so that the board and the tests
 // reach them directly; the form finds them by name as well (FindComponent).
 
-#include "bit_board.h"
-#include "position_tables.h"
+#include "board/bit_board.h"
+#include "board/position_tables.h"
 
-#include "bit_btn.h"
-#include "edit.h"
-#include "form.h"
-#include "group_box.h"
-#include "label.h"
-#include "panel.h"
-#include "radio_group.h"
-#include "static_text.h"
-#include "status_bar.h"
-#include "up_down.h"
+#include "vcl/bit_btn.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+#include "vcl/group_box.h"
+#include "vcl/label.h"
+#include "vcl/panel.h"
+#include "vcl/radio_group.h"
+#include "vcl/static_text.h"
+#include "vcl/status_bar.h"
+#include "vcl/up_down.h"
 
 #include <optional>
 

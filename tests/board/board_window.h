@@ -2,10 +2,12 @@
 // The real program window for board tests, with the clicks and keys a user makes and a check
 // of every board invariant.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "unit1.h"
-#include "widget_host.h"
+#include "vcl/qt_values.h"
+#include "vcl/radio_items.h"
+#include "vcl/widget_host.h"
+#include "window/unit1.h"
 
 #include <QRadioButton>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // state, switching positions, confirming the colour, stepping the count, the reset, and what
 // the window then shows.
 
-#include "board_window.h"
+#include "tests/board/board_window.h"
 
 using namespace vcl;
 using lumetra::TForm1;

@@ -2,7 +2,7 @@
 // after each event. LUMETRA_SOAK_EVENTS sets the number of events (for sanitizer runs); the
 // seed is printed so that a failure can be repeated with LUMETRA_SOAK_SEED.
 
-#include "board_window.h"
+#include "tests/board/board_window.h"
 
 #include <random>
 

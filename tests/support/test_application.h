@@ -2,7 +2,7 @@
 // The application object for tests: created once, on the QApplication that QTEST_MAIN made,
 // with the same style and font faces as the program. Error boxes are recorded, not opened.
 
-#include "application.h"
+#include "vcl/application.h"
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
 // The application object: the title from the program file's name, and how errors that escape a
 // handler are shown (or, for EAbort, dropped) while the program goes on.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "button.h"
-#include "exceptions.h"
-#include "form.h"
-#include "widget_host.h"
+#include "vcl/button.h"
+#include "vcl/exceptions.h"
+#include "vcl/form.h"
+#include "vcl/widget_host.h"
 
 #include <QtTest>
 

@@ -1,12 +1,13 @@
 // Push buttons and bitmap buttons: what a click does, the kinds' roles and captions, the
 // glyphs, and the frame that marks the button Enter would click.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "bit_btn.h"
-#include "form.h"
-#include "static_text.h"
-#include "widget_host.h"
+#include "vcl/bit_btn.h"
+#include "vcl/form.h"
+#include "vcl/qt_values.h"
+#include "vcl/static_text.h"
+#include "vcl/widget_host.h"
 
 #include <QPushButton>
 #include <QtTest>

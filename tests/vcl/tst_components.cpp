@@ -1,13 +1,14 @@
 // Components and controls: ownership, names, tags, inherited fonts and colours, and labels and
 // static texts sizing themselves to their text.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "form.h"
-#include "label.h"
-#include "panel.h"
-#include "static_text.h"
-#include "widget_host.h"
+#include "vcl/form.h"
+#include "vcl/label.h"
+#include "vcl/panel.h"
+#include "vcl/qt_values.h"
+#include "vcl/static_text.h"
+#include "vcl/widget_host.h"
 
 #include <QtTest>
 

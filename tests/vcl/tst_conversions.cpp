@@ -1,8 +1,8 @@
 // Text and number conversions: integer text both ways, extended-precision logarithm and
 // exponential, and fixed-point text.
 
-#include "conversions.h"
-#include "exceptions.h"
+#include "vcl/conversions.h"
+#include "vcl/exceptions.h"
 
 #include <QtTest>
 

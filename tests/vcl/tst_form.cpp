@@ -1,13 +1,13 @@
 // The form: OnCreate, its designed place and client size, scroll bars below the controls'
 // extent, the bottom-aligned status bar, and closing.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "exceptions.h"
-#include "form.h"
-#include "panel.h"
-#include "status_bar.h"
-#include "widget_host.h"
+#include "vcl/exceptions.h"
+#include "vcl/form.h"
+#include "vcl/panel.h"
+#include "vcl/status_bar.h"
+#include "vcl/widget_host.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -2,14 +2,15 @@
 // Tab and Shift+Tab, the arrow keys, Alt+F4, and where the focus goes when its control is
 // disabled or hidden.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "bit_btn.h"
-#include "form.h"
-#include "group_box.h"
-#include "radio_group.h"
-#include "static_text.h"
-#include "widget_host.h"
+#include "vcl/bit_btn.h"
+#include "vcl/form.h"
+#include "vcl/group_box.h"
+#include "vcl/radio_group.h"
+#include "vcl/radio_items.h"
+#include "vcl/static_text.h"
+#include "vcl/widget_host.h"
 
 #include <QtTest>
 

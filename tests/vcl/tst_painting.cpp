@@ -1,14 +1,15 @@
 // What graphic and windowed controls paint, checked on rendered pixels: circle geometry,
 // stacking by placement and creation order, opaque labels, panel bevel, form brush.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "button.h"
-#include "form.h"
-#include "label.h"
-#include "panel.h"
-#include "shape.h"
-#include "widget_host.h"
+#include "vcl/button.h"
+#include "vcl/form.h"
+#include "vcl/label.h"
+#include "vcl/panel.h"
+#include "vcl/qt_values.h"
+#include "vcl/shape.h"
+#include "vcl/widget_host.h"
 
 #include <QtTest>
 

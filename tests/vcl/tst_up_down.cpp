@@ -2,11 +2,11 @@
 // an arrow is held, Position already new when the event fires, no event at the ends, none when
 // the program sets Position, none while disabled.
 
-#include "test_application.h"
+#include "tests/support/test_application.h"
 
-#include "form.h"
-#include "up_down.h"
-#include "widget_host.h"
+#include "vcl/form.h"
+#include "vcl/up_down.h"
+#include "vcl/widget_host.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // stacking order), owner, parent, Tag, places, sizes, fonts, colours and captions, the window's
 // silver brush, and the binding of every position button.
 
-#include "window_test.h"
+#include "tests/window/window_test.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // parent, place, size, text, font and tab order, the further properties that the window opens
 // with, the event bindings, and the scaling of the fixed controls for another line height.
 
-#include "window_test.h"
+#include "tests/window/window_test.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 // grip along the bottom edge, and scroll bars when the client area is made smaller than the
 // controls need, with no control moving.
 
-#include "window_test.h"
+#include "tests/window/window_test.h"
 
 #include <QRadioButton>
 #include <QScrollArea>

@@ -2,7 +2,7 @@
 // the silver margins, a shown column's discs, base label and button, the weight staircase,
 // the read-outs, and the two static texts that lie on top of Panel1.
 
-#include "window_test.h"
+#include "tests/window/window_test.h"
 
 #include <QApplication>
 #include <QPalette>

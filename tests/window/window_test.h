@@ -5,10 +5,12 @@
 //
 // Helpers take window coordinates: a control in Panel1 at panel (x, y) is at (x + 8, y + 8).
 
-#include "application.h"
-#include "icons.h"
-#include "unit1.h"
-#include "widget_host.h"
+#include "vcl/application.h"
+#include "vcl/qt_values.h"
+#include "vcl/radio_items.h"
+#include "vcl/widget_host.h"
+#include "window/icons.h"
+#include "window/unit1.h"
 
 #include <QImage>
 #include <QTimer>

@@ -1,0 +1,20 @@
+#pragma once
+// The form's dialog keys, private to vcl/*.cpp: the application's key filter hands every key
+// press to the form whose window holds the focus.
+
+class QKeyEvent;
+class QWidget;
+
+namespace vcl {
+
+class TForm;
+
+namespace detail {
+
+// The dialog keys of a form; true when the key was used (and must go no further).
+bool HandleFormKey(TForm& form, const QKeyEvent& event);
+// The form whose window holds this widget, or nullptr.
+TForm* FormOf(const QWidget* widget);
+
+}  // namespace detail
+}  // namespace vcl

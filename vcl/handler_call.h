@@ -1,0 +1,12 @@
+#pragma once
+// The one place where the layer calls a handler of the program.
+
+#include <functional>
+
+namespace vcl::detail {
+
+// Calls a handler of the program. Any exception it throws is handed to the application object
+// here, so that none ever unwinds through Qt's event loop.
+void Invoke(const std::function<void()>& handler);
+
+}  // namespace vcl::detail

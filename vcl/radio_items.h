@@ -1,0 +1,18 @@
+#pragma once
+// The radio buttons behind a radio group, private to vcl/*.cpp (and to tests that click them).
+
+#include <vector>
+
+class QWidget;
+
+namespace vcl {
+
+class TRadioGroup;
+
+namespace detail {
+
+// The radio buttons of a radio group, one per item, in item order.
+std::vector<QWidget*> RadioItems(const TRadioGroup& group);
+
+}  // namespace detail
+}  // namespace vcl
