@@ -63,17 +63,27 @@ QWidget* CheckedItem(const TRadioGroup& group) {
     return nullptr;
 }
 
-// The tab stops the Tab key reaches, depth first: each container, then its children.
-void CollectTabStops(const TWinControl& parent, std::vector<QWidget*>& out) {
+// A place in the window's tab order; only a tab stop that can take the focus is a stop.
+struct TabPlace {
+    QWidget* widget;
+    bool stop;
+};
+
+// The window's tab order, depth first: each windowed control, then its children (a radio
+// group's items follow it, and only the selected one is a stop). Controls that are no tab stop,
+// such as static texts, keep their place, so Tab can go on from one of them.
+void CollectTabOrder(const TWinControl& parent, std::vector<TabPlace>& out) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
-        if (!child || !child->CanFocus()) continue;
+        if (!child) continue;
+        const bool reachable = child->CanFocus();
+        out.push_back({child->Host().Widget(), reachable && child->TabStop()});
         if (auto* group = dynamic_cast<TRadioGroup*>(child)) {
-            if (QWidget* item = CheckedItem(*group)) out.push_back(item);
+            for (QWidget* item : detail::RadioItems(*group))
+                out.push_back({item, reachable && static_cast<QRadioButton*>(item)->isChecked()});
             continue;
         }
-        if (child->TabStop()) out.push_back(child->Host().Widget());
-        CollectTabStops(*child, out);
+        CollectTabOrder(*child, out);
     }
 }
 
@@ -230,12 +240,25 @@ TWinControl* TForm::ActiveControl() const {
 }
 
 void TForm::SelectNext(bool forward) {
-    std::vector<QWidget*> stops;
-    CollectTabStops(*this, stops);
-    if (stops.empty()) return;
-    QWidget* next = Neighbour(stops, QApplication::focusWidget(), forward);
-    if (!next) next = forward ? stops.front() : stops.back();
-    Focus(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    std::vector<TabPlace> order;
+    CollectTabOrder(*this, order);
+    const std::ptrdiff_t count = std::ssize(order);
+    // From the focused control's place (a widget inside a control stands at the control's), or
+    // from just before the first place (after the last, going back) when none has the focus.
+    std::ptrdiff_t from = forward ? -1 : count;
+    for (QWidget* w = QApplication::focusWidget(); w && w != Host().Widget(); w = w->parentWidget()) {
+        const auto at = std::ranges::find(order, w, &TabPlace::widget);
+        if (at == order.end()) continue;
+        from = at - order.begin();
+        break;
+    }
+    const std::ptrdiff_t step = forward ? 1 : -1;
+    for (std::ptrdiff_t i = 1; i <= count; ++i) {
+        const TabPlace& place = order[std::size_t(((from + i * step) % count + count) % count)];
+        if (!place.stop) continue;
+        Focus(place.widget, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
 }
 
 bool TForm::EnterWouldClick(const TButton& button) const {

@@ -42,8 +42,9 @@ public:
 
     // The windowed control that has the focus, or nullptr when none has.
     TWinControl* ActiveControl() const;
-    // Moves the focus to the next (or previous) reachable tab stop; without a focused control,
-    // to the first (or last).
+    // Moves the focus to the next (or previous) reachable tab stop after (before) the focused
+    // control's place in the tab order, which a control that is no tab stop has too; without a
+    // focused control, to the first (or last).
     void SelectNext(bool forward);
     // Whether the Enter key would click this button now.
     bool EnterWouldClick(const TButton& button) const;

@@ -195,6 +195,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), order[order.size() - 2]);
     }
 
+    // A static text holds a place in the tab order without being a tab stop: Tab from it goes on
+    // to the next tab stop after that place, Shift+Tab to the one before (not to the first or
+    // the last of the window).
+    void tabFromStaticTextGoesOnFromItsPlace_data() {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Tab") << true << "selected item";
+        QTest::newRow("Shift+Tab") << false << "close";
+    }
+    void tabFromStaticTextGoesOnFromItsPlace() {
+        QFETCH(bool, forward);
+        QFETCH(QString, expected);
+        KeyForm f;
+        f.close->SetFocus();
+        f.Key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), W(*f.text));
+        if (forward)
+            f.Key(Qt::Key_Tab);
+        else
+            f.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), expected == "close" ? W(*f.close) : f.RadioItem(0));
+    }
+
     // A disabled or hidden focused control leaves no control focused; Tab then starts again
     // from the first reachable tab stop.
     void focusGoesNowhereWhenItsControlDisappears() {
