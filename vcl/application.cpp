@@ -37,15 +37,10 @@ protected:
         if (type == QEvent::ShortcutOverride) {
             // Claim the keys the form handles, so that Qt's own shortcuts (the Alt+letter of a
             // button caption) never fire: the form's KeyPress handling runs instead.
-            if (WouldHandle(*key)) key->accept();
+            if (detail::AcceleratorLetter(*key)) key->accept();
             return false;
         }
         return detail::HandleFormKey(*form, *key);
-    }
-
-private:
-    static bool WouldHandle(const QKeyEvent& key) {
-        return key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z && !(key.modifiers() & Qt::ControlModifier);
     }
 };
 

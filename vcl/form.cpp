@@ -136,6 +136,13 @@ TForm* FormOf(const QWidget* widget) {
     return widget ? dynamic_cast<TForm*>(WidgetHost::ControlOf(widget->window())) : nullptr;
 }
 
+char AcceleratorLetter(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key < Qt::Key_A || key > Qt::Key_Z) return 0;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
+    return char('a' + (key - Qt::Key_A));
+}
+
 bool HandleFormKey(TForm& form, const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event.key();
@@ -181,8 +188,7 @@ bool HandleFormKey(TForm& form, const QKeyEvent& event) {
     default:
         break;
     }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z && !(mods & Qt::ControlModifier)) {
-        const char letter = char('a' + (key - Qt::Key_A));
+    if (const char letter = AcceleratorLetter(event)) {
         const auto match = std::ranges::find_if(buttons, [&](const TButton* b) { return b->Accelerator() == letter; });
         if (match == buttons.end()) return false;
         clickIfReachable(*match);

@@ -11,6 +11,9 @@ class TForm;
 
 namespace detail {
 
+// The letter, in lower case, that a key press gives an accelerator: a letter alone or with Alt
+// (Shift allowed), never with Ctrl or the logo key; 0 for any other key.
+char AcceleratorLetter(const QKeyEvent& event);
 // The dialog keys of a form; true when the key was used (and must go no further).
 bool HandleFormKey(TForm& form, const QKeyEvent& event);
 // The form whose window holds this widget, or nullptr.

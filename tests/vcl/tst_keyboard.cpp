@@ -160,7 +160,11 @@ private slots:
         QTest::newRow("c") << int(Qt::NoModifier) << true;
         QTest::newRow("C") << int(Qt::ShiftModifier) << true;
         QTest::newRow("Alt+C") << int(Qt::AltModifier) << true;
+        QTest::newRow("Shift+Alt+C") << int(Qt::ShiftModifier | Qt::AltModifier) << true;
         QTest::newRow("Ctrl+C") << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+Alt+C") << int(Qt::ControlModifier | Qt::AltModifier) << false;
+        QTest::newRow("logo key+C") << int(Qt::MetaModifier) << false;
+        QTest::newRow("logo key+Alt+C") << int(Qt::MetaModifier | Qt::AltModifier) << false;
     }
     void acceleratorLetterCloses() {
         QFETCH(int, modifier);
