@@ -104,10 +104,17 @@ void TGraphicControl::Invalidate() {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+// A control may outlive the container it lies in (its owner frees it, not its parent). The
+// children are removed as SetParent(nullptr) removes one, which hands each windowed child's
+// widget back out of this widget before it is deleted: Qt would delete them with it and leave
+// the children with no widget.
 TWinControl::~TWinControl() {
     ReleaseFocusIfInside();  // while every widget is still whole: Qt reports the change
-    for (TControl* child : controls_) child->parent_ = nullptr;
-    controls_.clear();
+    while (!controls_.empty()) {
+        TControl* child = controls_.back();
+        RemoveControl(child);
+        child->parent_ = nullptr;
+    }
     host_.reset();
 }
 

@@ -12,6 +12,9 @@
 
 namespace vcl::detail {
 
+// The control owns its widget and deletes it when it goes. A container that goes before the
+// controls it holds first hands their widgets back out of its own (Qt would delete them with
+// it), so a widget never outlives its control and its pointer to the control never dangles.
 class WidgetHost {
 public:
     // client: the widget that holds the control's children; the control's own widget if none.

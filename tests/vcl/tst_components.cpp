@@ -3,6 +3,7 @@
 
 #include "tests/support/test_application.h"
 
+#include "vcl/button.h"
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/panel.h"
@@ -10,6 +11,7 @@
 #include "vcl/static_text.h"
 #include "vcl/widget_host.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vcl;
@@ -52,6 +54,52 @@ private slots:
         delete probe;
         QCOMPARE(owner.ComponentCount(), 0);
         QCOMPARE(freed, 1);
+    }
+
+    // The owner and the parent of a control can differ, and a container can go first: the
+    // controls it held stay whole, without a parent, and go on working; placed in another
+    // container they show again, with what they hold.
+    void containerFreedFirstLeavesItsControlsWhole() {
+        TForm form(&TestApplication());
+        form.SetClientSize(200, 100);
+        auto* outer = new TPanel(&form);
+        outer->SetParent(&form);
+        outer->SetBounds(0, 0, 200, 100);
+        auto* inner = new TPanel(&form);
+        inner->SetParent(outer);
+        inner->SetBounds(10, 10, 100, 60);
+        auto* button = new TButton(&form);
+        button->SetParent(inner);
+        auto* label = new TLabel(&form);
+        label->SetParent(outer);
+        auto* text = new TStaticText(&form);
+        text->SetParent(outer);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(form.Host().Widget()));
+        button->SetFocus();
+        QVERIFY(button->Focused());
+
+        delete outer;
+        QCOMPARE(inner->Parent(), nullptr);
+        QCOMPARE(label->Parent(), nullptr);
+        QCOMPARE(text->Parent(), nullptr);
+        QCOMPARE(button->Parent(), inner);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        for (TControl* control : std::initializer_list<TControl*>{inner, button, label, text}) {
+            control->SetEnabled(false);
+            control->SetVisible(false);
+            control->SetVisible(true);
+            control->SetEnabled(true);
+        }
+        button->SetCaption("1");
+        label->SetCaption("2");
+        text->SetCaption("3");
+        QVERIFY(!inner->Host().Widget()->isVisible());  // no window of its own
+
+        inner->SetParent(&form);
+        QCOMPARE(inner->Host().Widget()->parentWidget(), form.Host().Client());
+        QVERIFY(button->Host().Widget()->isVisible());
+        QCOMPARE(static_cast<QPushButton*>(button->Host().Widget())->text(), QString("1"));
     }
 
     void findsComponentsByNameWithoutRegardToCase() {
