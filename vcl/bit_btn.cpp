@@ -52,7 +52,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     const KindTraits traits = TraitsOf(kind);
     auto* widget = static_cast<QPushButton*>(Host().Widget());
     widget->setIcon(traits.glyph ? IconFromGlyph(traits.glyph) : QIcon());
-    widget->setIconSize(QSize(18, 18));
+    widget->setIconSize(QSize(kGlyphSize, kGlyphSize));
     SetDefault(traits.isDefault);
     SetCancel(traits.isCancel);
     SetModalResult(traits.modalResult);

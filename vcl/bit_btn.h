@@ -12,6 +12,10 @@ enum class TBitBtnKind { bkCustom, bkOK, bkNo, bkClose };
 
 class TBitBtn : public TButton {
 public:
+    // The glyph's side and the gap between glyph and caption, in pixels.
+    static constexpr int kGlyphSize = 18;
+    static constexpr int kSpacing = 4;
+
     explicit TBitBtn(TComponent* owner);
 
     TBitBtnKind Kind() const { return kind_; }

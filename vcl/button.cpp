@@ -6,8 +6,9 @@
 #include "vcl/qt_values.h"
 #include "vcl/widget_host.h"
 
-#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <cctype>
 
@@ -34,13 +35,40 @@ ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
-    // The extra frame of a bitmap button while Enter would click it.
-    const auto* bitBtn = dynamic_cast<const TBitBtn*>(button_);
+    if (!dynamic_cast<const TBitBtn*>(button_)) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style draws the face and the focus; glyph and caption are placed here, since the
+    // style's own layout puts less than 4 pixels between them and the pair off centre.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) textFlags |= Qt::TextHideMnemonic;
+    const QSize glyph = iconSize();
+    const int captionWidth = caption.isEmpty() ? 0 : fontMetrics().size(textFlags, caption).width();
+    const int groupWidth = glyph.width() + (caption.isEmpty() ? 0 : TBitBtn::kSpacing + captionWidth);
+    QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const int left = contents.left() + (contents.width() - groupWidth) / 2;
+    const QPixmap picture = icon().pixmap(glyph, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    painter.drawPixmap(QRect(QPoint(left, contents.top() + (contents.height() - glyph.height()) / 2), glyph), picture);
+    const QRect captionArea(left + glyph.width() + TBitBtn::kSpacing, contents.top(), captionWidth, contents.height());
+    style()->drawItemText(&painter, captionArea, textFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+
+    // The extra frame while Enter would click the button.
     const TForm* form = button_->ParentForm();
-    if (bitBtn && form && form->EnterWouldClick(*button_)) {
-        QPainter painter(this);
+    if (form && form->EnterWouldClick(*button_)) {
         painter.setPen(QPen(detail::ToQColor(clWindowFrame), 0));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

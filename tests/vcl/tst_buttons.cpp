@@ -9,6 +9,7 @@
 #include "vcl/static_text.h"
 #include "vcl/widget_host.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -17,6 +18,36 @@ using namespace vcl;
 namespace {
 
 QWidget* W(const TWinControl& control) { return control.Host().Widget(); }
+
+// The first column at or right of from in which some pixel of rows top..bottom differs from
+// that row's pixel in column background; -1 if none does.
+int FirstInkColumn(const QImage& image, int from, int top, int bottom, int background) {
+    for (int x = from; x < image.width(); ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (image.pixel(x, y) != image.pixel(background, y)) return x;
+    return -1;
+}
+
+// The first column of an image with a pixel that is not transparent.
+int FirstOpaqueColumn(const QImage& image) {
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) != 0) return x;
+    return -1;
+}
+
+// How far right of the pen's start a line of text in this font first shows ink.
+int TextInkOffset(const QFont& font, const QString& text) {
+    constexpr int pen = 20;
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(pen, 0, 180, 60), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+    painter.end();
+    return FirstInkColumn(image, 0, 0, 59, 0) - pen;
+}
 
 struct ButtonForm {
     TForm form{&TestApplication()};
@@ -126,6 +157,35 @@ private slots:
             }
         QVERIFY(greyOnly);
         QVERIFY(hasGreen);
+    }
+
+    // The glyph (18 pixels) and the caption lie 4 pixels apart, centred together in the button.
+    // Measured on the rendered button: each part is found by where its ink begins, set back by
+    // where the ink begins inside the part itself (the glyph's transparent columns, the text's
+    // side bearing).
+    void glyphAndCaptionCentredFourApart_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("Farbwahl OK?") << 0;
+        QTest::newRow("RESET") << 1;
+        QTest::newRow("Schließen") << 2;
+    }
+    void glyphAndCaptionCentredFourApart() {
+        QFETCH(int, which);
+        ButtonForm f;
+        f.text->SetFocus();
+        const TBitBtn* button = std::array{f.ok, f.no, f.close}[std::size_t(which)];
+        auto* widget = static_cast<QPushButton*>(W(*button));
+        const QImage image = widget->grab().toImage();
+        const QImage glyph = widget->icon().pixmap(18, 18).toImage();
+        const int glyphInk = FirstOpaqueColumn(glyph);
+        const int top = (image.height() - 18) / 2, bottom = top + 17;
+        const int glyphLeft = FirstInkColumn(image, 4, top, bottom, 3) - glyphInk;
+        const QString caption = QString::fromStdString(button->Caption());
+        const int textLeft = FirstInkColumn(image, glyphLeft + 18, top, bottom, 3) - TextInkOffset(widget->font(), caption);
+        QCOMPARE(textLeft - (glyphLeft + 18), 4);
+        const int textRight = textLeft + QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, caption).width();
+        const double offCentre = (glyphLeft + textRight) / 2.0 - image.width() / 2.0;
+        QVERIFY2(std::abs(offCentre) <= 0.5, qPrintable(QString("%1 pixels off centre").arg(offCentre)));
     }
 
     // The frame marks the button Enter would click: the focused push button, or the default
