@@ -4,15 +4,40 @@
 #include "vcl/widget_host.h"
 
 #include <QLineEdit>
+#include <QPainter>
 
 namespace vcl {
 
 namespace {
+
+// A line edit framed by the sunken border of an edit, two pixels wide: shadow and dark shadow
+// above and left, highlight and face below and right. The style's own frame is one pixel; the
+// border is painted over it and the pixel inside it, so the text keeps its place.
+class EditWidget : public QLineEdit {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        TCanvas::Impl impl(painter);
+        TCanvas canvas(impl);
+        const int right = width() - 1, bottom = height() - 1;
+        const auto ring = [&](int inset, TColor upperLeft, TColor lowerRight) {
+            canvas.Line(inset, inset, right - inset, inset, upperLeft);
+            canvas.Line(inset, inset, inset, bottom - inset, upperLeft);
+            canvas.Line(inset, bottom - inset, right - inset, bottom - inset, lowerRight);
+            canvas.Line(right - inset, inset, right - inset, bottom - inset, lowerRight);
+        };
+        ring(0, clBtnShadow, clBtnHighlight);
+        ring(1, cl3DDkShadow, clBtnFace);
+    }
+};
+
 QLineEdit* LineEdit(const TEdit& edit) { return static_cast<QLineEdit*>(edit.Host().Widget()); }
-}
+
+}  // namespace
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
-    auto* widget = new QLineEdit;
+    auto* widget = new EditWidget;
     widget->setFrame(true);
     Attach(std::make_unique<detail::WidgetHost>(*this, widget));
     SetTabStop(true);

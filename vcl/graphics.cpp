@@ -20,6 +20,7 @@ TColor ColorToRGB(TColor color) {
     case 15: c = palette.color(QPalette::Button); break;
     case 16: c = palette.color(QPalette::Dark); break;
     case 20: c = palette.color(QPalette::Light); break;
+    case 21: c = palette.color(QPalette::Shadow); break;
     default: c = Qt::black; break;  // the window frame, and any other system colour
     }
     return RGB(c.red(), c.green(), c.blue());

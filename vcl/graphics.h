@@ -37,6 +37,7 @@ inline constexpr TColor clWindowText = TColor(0xFF000008);
 inline constexpr TColor clBtnFace = TColor(0xFF00000F);
 inline constexpr TColor clBtnShadow = TColor(0xFF000010);
 inline constexpr TColor clBtnHighlight = TColor(0xFF000014);
+inline constexpr TColor cl3DDkShadow = TColor(0xFF000015);
 inline constexpr TColor clWindowFrame = TColor(0xFF000006);
 
 // The plain 0x00BBGGRR value a colour is drawn with on this desktop.

@@ -4,6 +4,7 @@
 #include "tests/support/test_application.h"
 
 #include "vcl/button.h"
+#include "vcl/edit.h"
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/panel.h"
@@ -130,6 +131,47 @@ private slots:
         QCOMPARE(image.pixel(299, 100), Rgb(clBtnShadow));
         QCOMPARE(image.pixel(150, 199), Rgb(clBtnShadow));
         QCOMPARE(image.pixel(150, 100), Rgb(clBtnFace));
+    }
+
+    // An edit is framed by the sunken border of two pixels: the outer ring shadow above and
+    // left and highlight below and right, the inner ring dark shadow above and left and face
+    // below and right. Its text is greyed while it is disabled.
+    void editHasSunkenBorder_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled") << false;
+    }
+    void editHasSunkenBorder() {
+        QFETCH(bool, enabled);
+        Board board;
+        auto* edit = new TEdit(&board.form);
+        edit->SetParent(board.panel);
+        edit->SetBounds(20, 20, 49, 31);
+        edit->Font().SetName("Courier New");
+        edit->Font().SetHeight(-21);
+        edit->Font().SetStyle(TFontStyles(TFontStyle::fsBold));
+        edit->SetText("1");
+        edit->SetEnabled(enabled);
+        const QImage image = edit->Host().Widget()->grab().toImage();
+        const struct {
+            QPoint at;
+            TColor color;
+        } edges[] = {
+            {{0, 15}, clBtnShadow},     {{24, 0}, clBtnShadow},     {{1, 15}, cl3DDkShadow},
+            {{24, 1}, cl3DDkShadow},    {{48, 15}, clBtnHighlight}, {{24, 30}, clBtnHighlight},
+            {{47, 15}, clBtnFace},      {{24, 29}, clBtnFace},      {{1, 1}, cl3DDkShadow},
+            {{48, 0}, clBtnHighlight},  {{0, 30}, clBtnHighlight},  {{47, 1}, clBtnFace},
+        };
+        for (const auto& edge : edges)
+            QVERIFY2(image.pixel(edge.at) == Rgb(edge.color),
+                     qPrintable(QString("at %1,%2: %3").arg(edge.at.x()).arg(edge.at.y()).arg(image.pixel(edge.at), 0, 16)));
+        int darkest = 255;
+        for (int y = 2; y < 29; ++y)
+            for (int x = 2; x < 47; ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        if (enabled)
+            QVERIFY2(darkest < 40, qPrintable(QString("darkest ink %1").arg(darkest)));
+        else
+            QVERIFY2(darkest > 80 && darkest < 200, qPrintable(QString("darkest ink %1").arg(darkest)));
     }
 
     // The form's brush fills the client area that no control covers; its Color stays.
