@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -73,12 +72,7 @@ void TApplication::Initialize() {
     title_ = TitleFromPath(QApplication::applicationFilePath().toStdString());
     qApp->installEventFilter(&impl_->keyFilter);
     // The extra frame of a bitmap button follows the focus.
-    // (The widget losing the focus may be in the middle of being destroyed: touch only the
-    // active window.)
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [] {
-        if (QWidget* window = QApplication::activeWindow())
-            for (QPushButton* button : window->findChildren<QPushButton*>()) button->update();
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &detail::RepaintEnterFrames);
 }
 
 int TApplication::Run() {

@@ -9,16 +9,17 @@
 #include "vcl/radio_items.h"
 #include "vcl/widget_host.h"
 
-#include <QKeyEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace vcl {
 
@@ -49,12 +50,20 @@ private:
     QScrollArea* scrollArea_;
 };
 
-// Every button on the form, in creation order.
-void CollectButtons(const TWinControl& parent, std::vector<TButton*>& out) {
+// Visits the buttons inside parent in creation order, depth first, until visit returns true;
+// returns that button, or nullptr.
+TButton* VisitButtons(const TWinControl& parent, const std::function<bool(TButton&)>& visit) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
-        if (auto* button = dynamic_cast<TButton*>(parent.Controls(i))) out.push_back(button);
-        if (auto* windowed = dynamic_cast<TWinControl*>(parent.Controls(i))) CollectButtons(*windowed, out);
+        auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
+        if (!child) continue;
+        if (auto* button = dynamic_cast<TButton*>(child); button && visit(*button)) return button;
+        if (TButton* found = VisitButtons(*child, visit)) return found;
     }
+    return nullptr;
+}
+
+bool IsPushButton(const QWidget* widget) {
+    return dynamic_cast<const TButton*>(detail::WidgetHost::ControlOf(widget)) != nullptr;
 }
 
 QWidget* CheckedItem(const TRadioGroup& group) {
@@ -146,11 +155,10 @@ char AcceleratorLetter(const QKeyEvent& event) {
 bool HandleFormKey(TForm& form, const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event.key();
-    const auto clickIfReachable = [](TButton* button) {
-        if (button && button->CanFocus()) button->Click();
+    // The first button that match accepts is clicked, if it can take the focus.
+    const auto clickFirst = [&form](const std::function<bool(TButton&)>& match) {
+        if (TButton* button = VisitButtons(form, match); button && button->CanFocus()) button->Click();
     };
-    std::vector<TButton*> buttons;
-    CollectButtons(form, buttons);
 
     switch (key) {
     case Qt::Key_Tab:
@@ -171,14 +179,12 @@ bool HandleFormKey(TForm& form, const QKeyEvent& event) {
             focused->Click();
             return true;
         }
-        const auto byDefault = std::ranges::find_if(buttons, &TButton::Default);
-        clickIfReachable(byDefault == buttons.end() ? nullptr : *byDefault);
+        clickFirst(&TButton::Default);
         return true;
     }
     case Qt::Key_Escape: {
         if (mods) return true;
-        const auto byCancel = std::ranges::find_if(buttons, &TButton::Cancel);
-        clickIfReachable(byCancel == buttons.end() ? nullptr : *byCancel);
+        clickFirst(&TButton::Cancel);
         return true;
     }
     case Qt::Key_F4:
@@ -189,12 +195,27 @@ bool HandleFormKey(TForm& form, const QKeyEvent& event) {
         break;
     }
     if (const char letter = AcceleratorLetter(event)) {
-        const auto match = std::ranges::find_if(buttons, [&](const TButton* b) { return b->Accelerator() == letter; });
-        if (match == buttons.end()) return false;
-        clickIfReachable(*match);
+        TButton* button = VisitButtons(form, [letter](TButton& b) { return b.Accelerator() == letter; });
+        if (!button) return false;
+        if (button->CanFocus()) button->Click();
         return true;
     }
     return false;
+}
+
+void RepaintEnterFrames(QWidget* old, QWidget* now) {
+    // The buttons losing and taking the focus repaint themselves. Besides them, only a default
+    // button's frame can change, and only when the focus leaves or reaches the push buttons.
+    if (IsPushButton(old) == IsPushButton(now)) return;
+    TForm* const oldForm = FormOf(old);
+    TForm* const newForm = FormOf(now);
+    for (TForm* form : {oldForm, newForm == oldForm ? nullptr : newForm}) {
+        if (!form) continue;
+        VisitButtons(*form, [](TButton& button) {
+            if (button.Default()) button.Host().Widget()->update();
+            return false;
+        });
+    }
 }
 
 }  // namespace detail

@@ -16,6 +16,9 @@ namespace detail {
 char AcceleratorLetter(const QKeyEvent& event);
 // The dialog keys of a form; true when the key was used (and must go no further).
 bool HandleFormKey(TForm& form, const QKeyEvent& event);
+// After the focus moved from old to now (either may be nullptr): repaints the bitmap buttons
+// whose frame, which marks the button Enter would click, changes with it.
+void RepaintEnterFrames(QWidget* old, QWidget* now);
 // The form whose window holds this widget, or nullptr.
 TForm* FormOf(const QWidget* widget);
 

@@ -55,12 +55,16 @@ struct ButtonForm {
     TBitBtn* no = Make(TBitBtnKind::bkNo, "RESET", 40);
     TBitBtn* close = Make(TBitBtnKind::bkClose, "", 70);
     TStaticText* text = new TStaticText(&form);
+    TButton* plain = new TButton(&form);
 
     ButtonForm() {
         form.SetClientSize(300, 200);
         text->SetParent(&form);
         text->SetBounds(200, 10, 0, 0);
         text->SetCaption("Text");
+        plain->SetParent(&form);
+        plain->SetBounds(200, 70, 30, 25);
+        plain->SetCaption("0");
         form.Show();
         if (!QTest::qWaitForWindowActive(W(form))) qWarning("window not active");
     }
@@ -72,6 +76,32 @@ struct ButtonForm {
         button->SetKind(kind);
         return button;
     }
+};
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const std::map<QString, QWidget*>& widgets) : widgets_(widgets) {
+        for (const auto& [name, widget] : widgets_) widget->installEventFilter(this);
+    }
+    // The names of the widgets painted since the last call.
+    QStringList Painted() {
+        QStringList names;
+        for (const auto& [name, widget] : widgets_)
+            if (painted_.contains(widget)) names << name;
+        painted_.clear();
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_.insert(watched);
+        return false;
+    }
+
+private:
+    std::map<QString, QWidget*> widgets_;
+    QSet<QObject*> painted_;
 };
 
 }  // namespace
@@ -205,6 +235,41 @@ private slots:
         const QImage plain = W(*f.ok)->grab().toImage();
         QCOMPARE(framed.pixel(0, 12), detail::ToQColor(clWindowFrame).rgb());
         QVERIFY(plain.pixel(0, 12) != framed.pixel(0, 12));
+    }
+
+    // A focus change repaints the buttons it concerns and no other: the one losing and the one
+    // taking the focus, and the default button when its frame comes or goes (as the focus
+    // leaves or reaches the push buttons).
+    void focusChangeRepaintsOnlyTheButtonsItChanges_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("painted");
+        QTest::newRow("button to static text") << "no" << "text" << QStringList{"no", "ok"};
+        QTest::newRow("static text to button") << "text" << "no" << QStringList{"no", "ok"};
+        QTest::newRow("button to button") << "no" << "close" << QStringList{"close", "no"};
+        QTest::newRow("static text to none") << "text" << "none" << QStringList{};
+        QTest::newRow("click from static text") << "text" << "click plain" << QStringList{"ok", "plain"};
+        QTest::newRow("click from button") << "no" << "click plain" << QStringList{"no", "plain"};
+    }
+    void focusChangeRepaintsOnlyTheButtonsItChanges() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, painted);
+        ButtonForm f;
+        const std::map<QString, TWinControl*> controls{
+            {"ok", f.ok}, {"no", f.no}, {"close", f.close}, {"text", f.text}, {"plain", f.plain}};
+        PaintCounter counter({{"ok", W(*f.ok)}, {"no", W(*f.no)}, {"close", W(*f.close)}, {"plain", W(*f.plain)}});
+        controls.at(from)->SetFocus();
+        QTest::qWait(20);
+        counter.Painted();
+        if (to == "none")
+            QApplication::focusWidget()->clearFocus();
+        else if (to == "click plain")
+            QTest::mouseClick(W(*f.plain), Qt::LeftButton);
+        else
+            controls.at(to)->SetFocus();
+        QTest::qWait(20);
+        QCOMPARE(counter.Painted(), painted);
     }
 
     void acceleratorComesFromTheAmpersand_data() {
