@@ -61,7 +61,6 @@ protected:
     void ColorChanged() override;
 
 private:
-    friend struct FormKeys;
     void UpdateScrollRange();
 
     std::string caption_;

@@ -59,8 +59,6 @@ const TFont::Resolved& TFont::Resolve() const {
         qfont.setPixelSize(std::max(1, height_ < 0 ? -height_ : height_));
         qfont.setBold(HasStyle(style_, TFontStyle::fsBold));
         qfont.setItalic(HasStyle(style_, TFontStyle::fsItalic));
-        qfont.setUnderline(HasStyle(style_, TFontStyle::fsUnderline));
-        qfont.setStrikeOut(HasStyle(style_, TFontStyle::fsStrikeOut));
         resolved_ = std::make_shared<const Resolved>(Resolved{qfont, QFontMetrics(qfont)});
     }
     return *resolved_;
@@ -94,14 +92,6 @@ void TCanvas::Ellipse(const TRect& rect, TColor brush, TColor pen) {
     // lie outside the ellipse.
     p.drawEllipse(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
     p.restore();
-}
-
-void TCanvas::Rectangle(const TRect& rect, TColor brush, TColor pen) {
-    QPainter& p = impl_.painter;
-    p.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), detail::ToQColor(brush));
-    p.setPen(QPen(detail::ToQColor(pen), 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
 }
 
 void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {

@@ -18,18 +18,11 @@ constexpr TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 1
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clMaroon = 0x000080;
 inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clOlive = 0x008080;
 inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clTeal = 0x808000;
-inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clFuchsia = 0xFF00FF;
-inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
 // System colours.
@@ -43,7 +36,7 @@ inline constexpr TColor clWindowFrame = TColor(0xFF000006);
 // The plain 0x00BBGGRR value a colour is drawn with on this desktop.
 TColor ColorToRGB(TColor color);
 
-enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2 };
 using TFontStyles = unsigned;  // a set of TFontStyle bits
 constexpr TFontStyles operator|(TFontStyle a, TFontStyle b) { return unsigned(a) | unsigned(b); }
 constexpr bool HasStyle(TFontStyles styles, TFontStyle s) { return (styles & unsigned(s)) != 0; }
@@ -120,7 +113,6 @@ public:
     void TextOut(int x, int y, const std::string& text, const TFont& font);
     // An ellipse inside rect (right and bottom exclusive), outlined with a 1-pixel pen.
     void Ellipse(const TRect& rect, TColor brush, TColor pen);
-    void Rectangle(const TRect& rect, TColor brush, TColor pen);
     // A line from (x1, y1) to (x2, y2), both ends included.
     void Line(int x1, int y1, int x2, int y2, TColor pen);
 

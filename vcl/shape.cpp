@@ -14,19 +14,11 @@ void TShape::SetShape(TShapeType shape) {
     Invalidate();
 }
 
-TRect TShape::FigureRect() const {
-    if (shape_ == TShapeType::stRectangle) return {0, 0, Width(), Height()};
+void TShape::Paint(TCanvas& canvas) const {
     const int diameter = std::min(Width(), Height());
     const int x = (Width() - diameter) / 2;
     const int y = (Height() - diameter) / 2;
-    return {x, y, x + diameter, y + diameter};
-}
-
-void TShape::Paint(TCanvas& canvas) const {
-    if (shape_ == TShapeType::stCircle)
-        canvas.Ellipse(FigureRect(), brush_.Color(), penColor_);
-    else
-        canvas.Rectangle(FigureRect(), brush_.Color(), penColor_);
+    canvas.Ellipse({x, y, x + diameter, y + diameter}, brush_.Color(), penColor_);
 }
 
 }  // namespace vcl

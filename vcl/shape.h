@@ -1,13 +1,13 @@
 #pragma once
-// TShape: a rectangle or circle painted by its parent with a brush and a 1-pixel black pen.
-// A circle's diameter is the smaller of width and height, centred in the control; the rest of
-// the rectangle is not painted, so what lies beneath shows through.
+// TShape: a circle painted by its parent with a brush and a 1-pixel black pen. Its diameter is
+// the smaller of width and height, centred in the control; the rest of the control's rectangle
+// is not painted, so what lies beneath shows through.
 
 #include "vcl/control.h"
 
 namespace vcl {
 
-enum class TShapeType { stRectangle, stCircle };
+enum class TShapeType { stCircle };
 
 class TShape : public TGraphicControl {
 public:
@@ -19,12 +19,10 @@ public:
     const TBrush& Brush() const { return brush_; }
     TColor PenColor() const { return penColor_; }
 
-    // The rectangle the figure is drawn in, relative to the control (right and bottom exclusive).
-    TRect FigureRect() const;
     void Paint(TCanvas& canvas) const override;
 
 private:
-    TShapeType shape_ = TShapeType::stRectangle;
+    TShapeType shape_ = TShapeType::stCircle;
     TBrush brush_;
     TColor penColor_ = clBlack;
 };

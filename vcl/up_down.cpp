@@ -105,9 +105,8 @@ void TUpDown::SetMax(std::int16_t value) {
 void TUpDown::SetPosition(std::int16_t value) { position_ = std::clamp(value, min_, std::max(min_, max_)); }
 
 void TUpDown::Step(TUDBtnType button) {
-    int next = position_ + (button == TUDBtnType::btNext ? increment_ : -increment_);
-    if (next > max_) next = wrap_ ? min_ : max_;
-    if (next < min_) next = wrap_ ? max_ : min_;
+    const int step = button == TUDBtnType::btNext ? 1 : -1;
+    const int next = std::clamp(position_ + step, int(min_), int(std::max(min_, max_)));
     if (next == position_) return;
     position_ = std::int16_t(next);
     detail::Invoke([&] {

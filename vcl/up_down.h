@@ -1,11 +1,11 @@
 #pragma once
-// TUpDown: a pair of vertical arrows that steps Position between Min and Max.
+// TUpDown: a pair of vertical arrows that steps Position by one between Min and Max.
 //
 // Its click event keeps a strict contract: it fires once after each step the user makes (a
 // click on an arrow, and every repeated step while an arrow is held down); each step moves
-// Position by exactly Increment, with no acceleration; Position already holds the new value
-// when the event fires; a step past Min or Max (without Wrap) changes nothing and fires
-// nothing; setting Position from the program fires nothing; a disabled up-down takes no input.
+// Position by exactly one, with no acceleration; Position already holds the new value when the
+// event fires; a step past Min or Max changes nothing and fires nothing (it does not wrap
+// round); setting Position from the program fires nothing; a disabled up-down takes no input.
 
 #include "vcl/control.h"
 
@@ -33,10 +33,6 @@ public:
     std::int16_t Position() const { return position_; }
     // Kept within Min..Max; fires no event.
     void SetPosition(std::int16_t value);
-    int Increment() const { return increment_; }
-    void SetIncrement(int value) { increment_ = value; }
-    bool Wrap() const { return wrap_; }
-    void SetWrap(bool value) { wrap_ = value; }
 
     // One step as a click on an arrow makes it: moves Position and fires OnClick if it changed.
     void Step(TUDBtnType button);
@@ -45,8 +41,6 @@ public:
 
 private:
     std::int16_t min_ = 0, max_ = 100, position_ = 0;
-    int increment_ = 1;
-    bool wrap_ = false;
 };
 
 }  // namespace vcl

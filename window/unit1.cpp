@@ -170,12 +170,11 @@ void TForm1::CreateControls() {
     BitBtn3 = Make<TBitBtn>(GroupBox1,         "BitBtn3",       24,  112,  177,   25);
     BitBtn3->SetKind(TBitBtnKind::bkClose);  // "S&chließen"; closes the window, no handler
 
+    // Steps by one and stops at 1 and at 32 (it does not wrap round).
     UpDown1 = Make<TUpDown>(GroupBox1,         "UpDown1",      384,   24,   25,   33);
     UpDown1->SetMin(1);
     UpDown1->SetMax(32);
     UpDown1->SetPosition(1);
-    UpDown1->SetIncrement(1);
-    UpDown1->SetWrap(false);
     UpDown1->SetEnabled(false);
     UpDown1->OnClick = [this](TObject* sender, TUDBtnType button) { UpDown1Click(sender, button); };
 

@@ -141,10 +141,10 @@ private slots:
         TForm form(&TestApplication());
         auto* panel = new TPanel(&form);
         panel->SetParent(&form);
-        panel->SetColor(clTeal);
+        panel->SetColor(clYellow);
         auto* label = new TLabel(&form);
         label->SetParent(panel);
-        QCOMPARE(label->Color(), clTeal);
+        QCOMPARE(label->Color(), clYellow);
     }
 
     // Labels take the size of their text whenever caption or font change, and keep their Left,

@@ -97,14 +97,6 @@ private slots:
         QTest::qWait(2 * TUpDown::kRepeatIntervalMs);
         QCOMPARE(f.events.size(), std::size_t(4));  // released: no more steps
     }
-
-    void wrapGoesRound() {
-        UpDownForm f;
-        f.upDown->SetWrap(true);
-        QTest::mouseClick(f.Widget(), Qt::LeftButton, {}, f.Down());
-        QCOMPARE(f.upDown->Position(), 32);
-        QCOMPARE(f.events.size(), std::size_t(1));
-    }
 };
 
 QTEST_MAIN(TstUpDown)

@@ -199,8 +199,6 @@ private slots:
         QCOMPARE(Form1->UpDown1->Min(), 1);
         QCOMPARE(Form1->UpDown1->Max(), 32);
         QCOMPARE(Form1->UpDown1->Position(), 1);
-        QCOMPARE(Form1->UpDown1->Increment(), 1);
-        QVERIFY(!Form1->UpDown1->Wrap());
         QVERIFY(!Form1->UpDown1->Enabled());
         QVERIFY(!Form1->UpDown1->TabStop());
         QVERIFY(!Form1->Edit1->Enabled());
