@@ -105,14 +105,4 @@ TTextExtent TextExtent(const TFont& font, const std::string& text) {
     return {metrics.horizontalAdvance(detail::ToQString(text)), metrics.height()};
 }
 
-void DrawCaption(TCanvas& canvas, const TRect& rect, TColor fill, const std::string& text, int textWidth,
-                 const TFont& font, TAlignment alignment) {
-    canvas.FillRect(rect, fill);
-    const int spare = rect.Width() - textWidth;
-    const int x = alignment == TAlignment::taCenter         ? spare / 2
-                  : alignment == TAlignment::taRightJustify ? spare
-                                                            : 0;
-    canvas.TextOut(rect.Left + x, rect.Top, text, font);
-}
-
 }  // namespace vcl

@@ -120,16 +120,11 @@ private:
     Impl& impl_;
 };
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TAlignment { taLeftJustify, taCenter };
 
 struct TTextExtent {
     int Width = 0, Height = 0;
 };
 TTextExtent TextExtent(const TFont& font, const std::string& text);
-
-// How labels and static texts paint: the rectangle filled with their colour, then the text on
-// one line at its top, placed by the alignment (textWidth: the text's measured width).
-void DrawCaption(TCanvas& canvas, const TRect& rect, TColor fill, const std::string& text, int textWidth,
-                 const TFont& font, TAlignment alignment);
 
 }  // namespace vcl

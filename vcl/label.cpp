@@ -7,27 +7,25 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
+    if (!caption_.SetText(caption)) return;
     AdjustSize();
     Invalidate();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-    alignment_ = alignment;
+    caption_.SetAlignment(alignment);
     Invalidate();
 }
 
 void TLabel::FontChanged() { AdjustSize(); }
 
 void TLabel::AdjustSize() {
-    const TTextExtent extent = TextExtent(Font(), caption_);
-    textWidth_ = extent.Width;
+    const TTextExtent extent = caption_.Measure(Font());
     SetBounds(Left(), Top(), extent.Width, extent.Height);
 }
 
 void TLabel::Paint(TCanvas& canvas) const {
-    DrawCaption(canvas, {0, 0, Width(), Height()}, Color(), caption_, textWidth_, Font(), alignment_);
+    caption_.Paint(canvas, {0, 0, Width(), Height()}, Color(), Font());
 }
 
 }  // namespace vcl

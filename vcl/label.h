@@ -3,6 +3,7 @@
 // caption or the font changes, keeping its Left (also when centred), and fills its rectangle
 // with its colour (the parent's) before drawing. It takes no focus and no input.
 
+#include "vcl/caption_line.h"
 #include "vcl/control.h"
 
 #include <string>
@@ -13,9 +14,9 @@ class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);
 
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return caption_.Text(); }
     void SetCaption(const std::string& caption);
-    TAlignment Alignment() const { return alignment_; }
+    TAlignment Alignment() const { return caption_.Alignment(); }
     void SetAlignment(TAlignment alignment);
 
     void Paint(TCanvas& canvas) const override;
@@ -26,9 +27,7 @@ protected:
 private:
     void AdjustSize();
 
-    std::string caption_;
-    int textWidth_ = 0;  // measured when the caption or the font changes, not at every paint
-    TAlignment alignment_ = TAlignment::taLeftJustify;
+    detail::CaptionLine caption_;
 };
 
 }  // namespace vcl

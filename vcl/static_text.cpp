@@ -12,14 +12,13 @@ TStaticText::TStaticText(TComponent* owner) : TWinControl(owner) {
 }
 
 void TStaticText::SetCaption(const std::string& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
+    if (!caption_.SetText(caption)) return;
     AdjustSize();
     Invalidate();
 }
 
 void TStaticText::SetAlignment(TAlignment alignment) {
-    alignment_ = alignment;
+    caption_.SetAlignment(alignment);
     Invalidate();
 }
 
@@ -30,13 +29,12 @@ void TStaticText::FontChanged() {
 
 void TStaticText::AdjustSize() {
     // The static control keeps two pixels above and below its line of text.
-    const TTextExtent extent = TextExtent(Font(), caption_);
-    textWidth_ = extent.Width;
+    const TTextExtent extent = caption_.Measure(Font());
     SetBounds(Left(), Top(), extent.Width, extent.Height + 4);
 }
 
 void TStaticText::PaintBackground(TCanvas& canvas) const {
-    DrawCaption(canvas, {0, 0, Width(), Height()}, Color(), caption_, textWidth_, Font(), alignment_);
+    caption_.Paint(canvas, {0, 0, Width(), Height()}, Color(), Font());
 }
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 // with its colour (the parent's), and is never a tab stop; it can take the focus only through
 // the arrow keys.
 
+#include "vcl/caption_line.h"
 #include "vcl/control.h"
 
 #include <string>
@@ -13,9 +14,9 @@ class TStaticText : public TWinControl {
 public:
     explicit TStaticText(TComponent* owner);
 
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return caption_.Text(); }
     void SetCaption(const std::string& caption);
-    TAlignment Alignment() const { return alignment_; }
+    TAlignment Alignment() const { return caption_.Alignment(); }
     void SetAlignment(TAlignment alignment);
 
 protected:
@@ -25,9 +26,7 @@ protected:
 private:
     void AdjustSize();
 
-    std::string caption_;
-    int textWidth_ = 0;  // measured when the caption or the font changes, not at every paint
-    TAlignment alignment_ = TAlignment::taLeftJustify;
+    detail::CaptionLine caption_;
 };
 
 }  // namespace vcl

@@ -1,0 +1,23 @@
+#include "vcl/caption_line.h"
+
+namespace vcl::detail {
+
+bool CaptionLine::SetText(const std::string& text) {
+    if (text == text_) return false;
+    text_ = text;
+    return true;
+}
+
+TTextExtent CaptionLine::Measure(const TFont& font) {
+    const TTextExtent extent = TextExtent(font, text_);
+    width_ = extent.Width;
+    return extent;
+}
+
+void CaptionLine::Paint(TCanvas& canvas, const TRect& rect, TColor fill, const TFont& font) const {
+    canvas.FillRect(rect, fill);
+    const int x = alignment_ == TAlignment::taCenter ? (rect.Width() - width_) / 2 : 0;
+    canvas.TextOut(rect.Left + x, rect.Top, text_, font);
+}
+
+}  // namespace vcl::detail
