@@ -1,6 +1,12 @@
 #include "board/bit_board.h"
 
+#include "vcl/bit_btn.h"
 #include "vcl/conversions.h"
+#include "vcl/edit.h"
+#include "vcl/label.h"
+#include "vcl/radio_group.h"
+#include "vcl/shape.h"
+#include "vcl/up_down.h"
 
 #include <array>
 

@@ -6,12 +6,16 @@
 
 #include "board/position_tables.h"
 
-#include "vcl/bit_btn.h"
-#include "vcl/edit.h"
-#include "vcl/radio_group.h"
-#include "vcl/up_down.h"
-
 #include <cstdint>
+
+namespace vcl {
+class TObject;
+class TBitBtn;
+class TRadioGroup;
+class TUpDown;
+class TEdit;
+class TLabel;
+}  // namespace vcl
 
 namespace lumetra {
 

@@ -4,12 +4,14 @@
 // Entry i of every table is a control of position i, whose Tag is i. The tables refer to the
 // controls; the window owns them.
 
-#include "vcl/button.h"
-#include "vcl/label.h"
-#include "vcl/shape.h"
-
 #include <array>
 #include <string>
+
+namespace vcl {
+class TButton;
+class TLabel;
+class TShape;
+}  // namespace vcl
 
 namespace lumetra {
 

@@ -3,7 +3,6 @@
 // frees it, a name by which the owner finds it, and a Tag for the program's own use.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

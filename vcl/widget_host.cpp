@@ -1,8 +1,10 @@
-#include "vcl/qt_values.h"
 #include "vcl/widget_host.h"
 
+#include "vcl/qt_values.h"
 
 #include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QVariant>
 
 namespace vcl::detail {

@@ -5,10 +5,11 @@
 
 #include "vcl/control.h"
 
-#include <QPainter>
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
+
+class QPainter;
+class QRegion;
 
 namespace vcl::detail {
 

@@ -1,6 +1,11 @@
 #include "window/position_columns.h"
 
+#include "vcl/button.h"
 #include "vcl/conversions.h"
+#include "vcl/form.h"
+#include "vcl/label.h"
+#include "vcl/panel.h"
+#include "vcl/shape.h"
 
 namespace lumetra {
 

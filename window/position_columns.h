@@ -7,8 +7,11 @@
 #include "board/position_tables.h"
 
 #include "vcl/control.h"
-#include "vcl/form.h"
-#include "vcl/panel.h"
+
+namespace vcl {
+class TForm;
+class TPanel;
+}  // namespace vcl
 
 namespace lumetra {
 

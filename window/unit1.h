@@ -17,6 +17,7 @@
 #include "vcl/label.h"
 #include "vcl/panel.h"
 #include "vcl/radio_group.h"
+#include "vcl/shape.h"
 #include "vcl/static_text.h"
 #include "vcl/status_bar.h"
 #include "vcl/up_down.h"
