@@ -12,9 +12,8 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
-#include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -118,6 +117,22 @@ void SelectNextInContainer(bool forward) {
     if (next && next != focus) Focus(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
+// The window's outer rectangle on the screen: the designed one when it fits the available area
+// of the screen it lies on, else moved and shrunk to fit that area, so that every control stays
+// reachable through the scroll bars.
+QRect PlaceOnScreen(const QRect& designed) {
+    const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return designed;
+    const QRect area = screen->availableGeometry();
+    if (area.contains(designed)) return designed;
+    const int width = std::min(designed.width(), area.width());
+    const int height = std::min(designed.height(), area.height());
+    const int left = std::clamp(designed.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(designed.top(), area.top(), area.top() + area.height() - height);
+    return {left, top, width, height};
+}
+
 }  // namespace
 
 namespace detail {
@@ -206,7 +221,9 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::SetClientSize(int width, int height) { Host().Widget()->resize(width, height); }
 
-void TForm::SetIcon(const char* const* xpm) { Host().Widget()->setWindowIcon(QIcon(QPixmap(xpm))); }
+void TForm::SetIcon(const char* const* xpm, TLargerIcons larger) {
+    Host().Widget()->setWindowIcon(detail::ToQIcon(xpm, larger));
+}
 
 void TForm::Show() {
     UpdateScrollRange();
@@ -270,7 +287,13 @@ void TForm::VisibleChanged() {
         window->hide();
         return;
     }
-    window->move(Left(), Top());
+    // The frame and title bar take the difference between the outer and the client size.
+    const QRect designed(Left(), Top(), Width(), Height());
+    const QRect placed = PlaceOnScreen(designed);
+    if (placed != designed)
+        window->resize(window->width() - (designed.width() - placed.width()),
+                       window->height() - (designed.height() - placed.height()));
+    window->move(placed.topLeft());
     window->showNormal();
     window->activateWindow();
 }

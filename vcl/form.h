@@ -28,8 +28,9 @@ public:
     void SetClientSize(int width, int height);
     TBrush& Brush() { return brush_; }
     const TBrush& Brush() const { return brush_; }
-    // An XPM image: the icon shown in the title bar.
-    void SetIcon(const char* const* xpm);
+    // The icon shown in the title bar: a 32 x 32 XPM image, and the same picture at larger
+    // sizes for displays of a higher pixel density.
+    void SetIcon(const char* const* xpm, TLargerIcons larger = {});
 
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int value) { modalResult_ = value; }

@@ -83,28 +83,61 @@ void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) 
     p.drawText(x, y + resolved.metrics.ascent(), detail::ToQString(text));
 }
 
+namespace {
+
+// On a display of ratio 1 the figures are drawn pixel for pixel with a one-pixel pen, as
+// designed. On a denser display a pen one logical pixel wide keeps outlines as heavy as at
+// ratio 1, and circles are anti-aliased instead of stair-stepped.
+bool Dense(const QPainter& p) { return p.device()->devicePixelRatio() != 1.0; }
+
+QPen DensePen(TColor color) { return QPen(detail::ToQColor(color), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
+
+// A rectangle whose one-pixel outline lies inside rect (right and bottom exclusive).
+QRectF OutlineRect(const TRect& rect) {
+    return QRectF(rect.Left + 0.5, rect.Top + 0.5, rect.Width() - 1.0, rect.Height() - 1.0);
+}
+
+}  // namespace
+
 void TCanvas::Ellipse(const TRect& rect, TColor brush, TColor pen) {
     QPainter& p = impl_.painter;
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(detail::ToQColor(pen), 0));  // cosmetic: exactly one pixel wide
     p.setBrush(detail::ToQColor(brush));
-    // Qt's aliased outline covers width + 1 pixels; the rectangle's right and bottom edges
-    // lie outside the ellipse.
-    p.drawEllipse(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
+    if (Dense(p)) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(DensePen(pen));
+        p.drawEllipse(OutlineRect(rect));
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(detail::ToQColor(pen), 0));  // cosmetic: exactly one pixel wide
+        // Qt's aliased outline covers width + 1 pixels; the rectangle's right and bottom edges
+        // lie outside the ellipse.
+        p.drawEllipse(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
+    }
     p.restore();
 }
 
 void TCanvas::Rectangle(const TRect& rect, TColor brush, TColor pen) {
     QPainter& p = impl_.painter;
     p.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), detail::ToQColor(brush));
-    p.setPen(QPen(detail::ToQColor(pen), 0));
     p.setBrush(Qt::NoBrush);
+    if (Dense(p)) {
+        p.setPen(DensePen(pen));
+        p.drawRect(OutlineRect(rect));
+        return;
+    }
+    p.setPen(QPen(detail::ToQColor(pen), 0));
     p.drawRect(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
 }
 
 void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
     QPainter& p = impl_.painter;
+    if (Dense(p)) {
+        // Through the middle of the end pixels, so the line covers them whole.
+        p.setPen(DensePen(pen));
+        p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        return;
+    }
     p.setPen(QPen(detail::ToQColor(pen), 0));
     p.drawLine(x1, y1, x2, y2);
 }

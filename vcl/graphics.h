@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace vcl {
@@ -126,6 +128,10 @@ public:
 private:
     Impl& impl_;
 };
+
+// An icon's picture at sizes above its 32 x 32 XPM image, each as the data of a PNG file: what
+// displays of a higher pixel density show.
+using TLargerIcons = std::initializer_list<std::span<const unsigned char>>;
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 

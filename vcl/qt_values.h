@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QPainter>
 #include <QString>
 
@@ -29,6 +30,8 @@ namespace detail {
 
 QColor ToQColor(TColor color);
 const QFont& ToQFont(const TFont& font);
+// The XPM picture for a device pixel ratio of 1, and the larger pictures for denser displays.
+QIcon ToQIcon(const char* const* xpm, TLargerIcons larger);
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
 

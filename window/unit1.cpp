@@ -64,7 +64,7 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     SetClientSize(Scaled(1169), Scaled(606));
     SetColor(clBtnFace);
     Font().Assign(ToFont(kFontA, kFontA.height));
-    SetIcon(icons::kWindow);
+    SetIcon(icons::kWindow, {icons::kIcon48, icons::kIcon64});
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
 
     CreateControls();
