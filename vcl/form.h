@@ -1,8 +1,8 @@
 #pragma once
 // TForm: a top-level window. It opens at its designed screen place with its designed client
-// size, fills the client area not covered by controls with its Brush, shows scroll bars when
-// the client area is smaller than the extent of its controls, and runs OnCreate once its
-// description is complete.
+// size (moved and shrunk to fit a screen too small for it), fills the client area not covered
+// by controls with its Brush, shows scroll bars when the client area is smaller than the extent
+// of its controls, and runs OnCreate once its description is complete.
 //
 // The form also handles the dialog keys wherever the focus is: Tab and Shift+Tab cycle through
 // the reachable tab stops; the arrow keys move within a container (tab stop or not); Enter
@@ -35,7 +35,8 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int value) { modalResult_ = value; }
 
-    // Shows the window at its designed place in its normal state.
+    // Shows the window at its designed place in its normal state; on a screen whose available
+    // area is smaller than the designed rectangle, placed and sized to fit that area.
     void Show();
     // Closes the window at once (there is no close query); closing the main form ends the
     // program.
