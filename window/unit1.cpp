@@ -1,5 +1,6 @@
 #include "window/unit1.h"
 
+#include "window/accessible_names.h"
 #include "window/icons.h"
 #include "window/position_columns.h"
 
@@ -68,6 +69,9 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
 
     CreateControls();
+    SetAccessibleDescriber(*this, [this](const TControl& control, TAccessibleInfo& info) {
+        DescribeForScreenReader(*this, control, info);
+    });
 
     board_.emplace(Tables, BoardControls{
                                .BitBtn1 = BitBtn1,
@@ -176,6 +180,7 @@ void TForm1::CreateControls() {
     UpDown1->SetPosition(1);
     UpDown1->SetIncrement(1);
     UpDown1->SetWrap(false);
+    UpDown1->SetPlusMinusKeys(true);  // a keyboard-only user steps the count too
     UpDown1->SetEnabled(false);
     UpDown1->OnClick = [this](TObject* sender, TUDBtnType button) { UpDown1Click(sender, button); };
 
