@@ -77,7 +77,10 @@ void AnnounceAffected(const TAccessibleInfo& info) {
 }  // namespace
 
 void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) {
-    Describers()[&form] = std::move(describer);
+    if (describer)
+        Describers()[&form] = std::move(describer);
+    else
+        Describers().erase(&form);
 }
 
 TAccessibleInfo AccessibleInfo(const TControl& control) {

@@ -31,7 +31,9 @@ struct TAccessibleInfo {
 // Fills in what the form says about one of its controls; info arrives empty.
 using TAccessibleDescriber = std::function<void(const TControl& control, TAccessibleInfo& info)>;
 
-// Sets the describer of the form's controls; it lives as long as the form.
+// Sets the describer of the form's controls (an empty one removes it); it lives as long as the
+// form. A form whose describer reads its own members removes it in its destructor: the form
+// frees its controls only after those members are gone.
 void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
 
 // What a screen reader is told about the control now, the describer's part and the layer's
