@@ -1,10 +1,11 @@
 """Reads the running Lumetra through the desktop's accessibility bus, as a screen reader does.
 
 Starts the program, confirms the colour with Enter, steps the count with + to six positions,
-clicks the buttons of exponents 5 and 0 with the mouse where the bus says they are, presses
-Space on the focused button, and checks at each step what the bus reports: the count, each
-button's description and checked state, and the running total. Every wait polls with a time
-limit. With --dump it prints what a screen reader has to read for the focused button.
+clicks the button of exponent 0 with the mouse where the bus says it is, goes back to the
+button of exponent 5 with Shift+Tab, switches it on with Space and steps the count once more,
+and checks at each step what the bus reports: the count, the button's description, checked
+and focused state, and the running total. Every wait polls with a time limit. With --dump it
+prints what a screen reader has to read at the last two steps.
 
     read_total.py PROGRAM [--dump]
 """
@@ -84,23 +85,23 @@ def main():
         poll("the count 6", lambda: text_of(count) == "6")
 
         bit5, bit0 = find(frame, "push button", "Bit 5"), find(frame, "push button", "Bit 0")
-        assert bit5.description == "Wertigkeit 32, aus", bit5.description
-        poll("Bit 5 shown", lambda: bit5.getState().contains(pyatspi.STATE_SHOWING))
-        click(bit5)
-        poll("the total 32", lambda: text_of(total) == "32")
+        poll("Bit 0 shown", lambda: bit0.getState().contains(pyatspi.STATE_SHOWING))
         click(bit0)
-        poll("the total 33", lambda: text_of(total) == "33")
-        poll("Bit 5 on", lambda: bit5.description == "Wertigkeit 32, an" and bit5.getState().contains(pyatspi.STATE_CHECKED))
+        poll("the total 1", lambda: text_of(total) == "1")
+        poll("Bit 0 on", lambda: bit0.description == "Wertigkeit 1, an" and bit0.getState().contains(pyatspi.STATE_CHECKED))
 
-        poll("the focus on Bit 0", lambda: bit0.getState().contains(pyatspi.STATE_FOCUSED))
+        xdotool("key", *["shift+Tab"] * 5)
+        poll("the focus on Bit 5", lambda: bit5.getState().contains(pyatspi.STATE_FOCUSED))
+        assert bit5.description == "Wertigkeit 32, aus", bit5.description
         xdotool("key", "space")
-        poll("Bit 0 off by Space, the total 32", lambda: bit0.description == "Wertigkeit 1, aus" and text_of(total) == "32")
+        poll("Bit 5 on by Space, the total 33", lambda: bit5.description == "Wertigkeit 32, an"
+             and bit5.getState().contains(pyatspi.STATE_CHECKED) and text_of(total) == "33")
         if dump:
-            print("after Space:", heard(bit0), "|", heard(total))
+            print("after Space:", heard(bit5), "|", heard(total))
         xdotool("key", "plus")
         poll("the count 7", lambda: text_of(count) == "7")
         if dump:
-            print("after +:    ", heard(bit0), "|", heard(count))
+            print("after +:    ", heard(bit5), "|", heard(count))
         print("read through the bus: count 7, total", text_of(total))
     finally:
         process.terminate()
