@@ -7,8 +7,10 @@
 namespace lumetra {
 
 namespace {
+
 constexpr int kLastIndex = kPositionCount - 1;  // exponent 0: always in play
-}
+
+}  // namespace
 
 vcl::TColor ChosenColour(int itemIndex) {
     constexpr std::array colours{vcl::clYellow, vcl::clRed, vcl::clGreen, vcl::clBlue};

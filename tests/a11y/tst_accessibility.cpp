@@ -7,9 +7,10 @@
 #include "tests/window/window_test.h"
 
 #include <QAccessible>
-#include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace vcl;
 using lumetra::kPositionCount;
@@ -32,8 +33,8 @@ QAccessibleInterface* Find(QAccessibleInterface* root, const std::function<bool(
 // An object as a screen reader finds it: "<role>:<name>" with role button, spin, edit, text or
 // image, or "weight:<exponent>" for a weight label (the base labels share its captions, so it
 // is taken by its place among Panel1's children).
-QAccessibleInterface* Object(const QString& spec) {
-    const QString kind = spec.section(':', 0, 0), name = spec.section(':', 1);
+QAccessibleInterface* Object(const QString& what) {
+    const QString kind = what.section(':', 0, 0), name = what.section(':', 1);
     if (kind == "weight") {
         const TLabel* label = Form1->Tables.WeightLabels[std::size_t(kPositionCount - 1 - name.toInt())];
         for (int i = 0; i < Form1->Panel1->ControlCount(); ++i)
