@@ -4,7 +4,8 @@ Starts the program, confirms the colour with Enter, steps the count with + to si
 clicks the button of exponent 0 with the mouse where the bus says it is, goes back to the
 button of exponent 5 with Shift+Tab, switches it on with Space and steps the count once more,
 and checks at each step what the bus reports: the count, the button's description, checked
-and focused state, and the running total. Every wait polls with a time limit. With --dump it
+and focused state, and the running total, and that the new total and count were announced as
+they changed (text-changed events). Every wait polls with a time limit. With --dump it
 prints what a screen reader has to read at the last two steps.
 
     read_total.py PROGRAM [--dump]
@@ -15,6 +16,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("missing: python3-pyatspi (tools/ensure-packages installs it)")
     sys.exit(77)
@@ -32,6 +34,8 @@ def poll(what, probe, timeout=10.0):
         if last and not isinstance(last, Exception):
             return last
         time.sleep(0.05)
+        while GLib.MainContext.default().iteration(False):  # delivers the bus's events
+            pass
     raise AssertionError(f"timed out waiting for {what} (last: {last!r})")
 
 
@@ -68,6 +72,10 @@ def heard(accessible):
 
 def main():
     program, dump = sys.argv[1], "--dump" in sys.argv
+    # What a screen reader is told without asking: the texts that change, by object name.
+    announced = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: announced.append((event.source.name, event.any_data)), "object:text-changed:insert")
     process = subprocess.Popen([program])
     try:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -96,10 +104,12 @@ def main():
         xdotool("key", "space")
         poll("Bit 5 on by Space, the total 33", lambda: bit5.description == "Wertigkeit 32, an"
              and bit5.getState().contains(pyatspi.STATE_CHECKED) and text_of(total) == "33")
+        poll("the new total announced", lambda: ("Aktuell geschaltener Gesamtwert", "33") in announced)
         if dump:
             print("after Space:", heard(bit5), "|", heard(total))
         xdotool("key", "plus")
         poll("the count 7", lambda: text_of(count) == "7")
+        poll("the new count announced", lambda: ("Anzahl der Bitstellen", "7") in announced)
         if dump:
             print("after +:    ", heard(bit5), "|", heard(count))
         print("read through the bus: count 7, total", text_of(total))
