@@ -1,5 +1,6 @@
 #include "vcl/application.h"
 
+#include "vcl/accessible_events.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
 #include "vcl/form_keys.h"
@@ -119,6 +120,7 @@ TApplication::TApplication(int argc, char** argv) : TComponent(nullptr), impl_(s
         impl_->arguments[0] = impl_->programName.data();
         impl_->ownApplication = ConnectToDisplay(impl_->argumentCount, impl_->arguments);
     }
+    detail::InstallAccessibility();
     Application = this;
 }
 
