@@ -96,6 +96,8 @@ protected:
 class GraphicAccessible : public QAccessibleInterface, public ReadOnlyText {
 public:
     explicit GraphicAccessible(const TGraphicControl& control) : control_(control) {}
+    // Both bases name a text(); keep the text interface's beside the one overridden below.
+    using ReadOnlyText::text;
 
     const TGraphicControl& Control() const { return control_; }
 
@@ -167,6 +169,7 @@ private:
 class WindowedAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyText {
 public:
     WindowedAccessible(TWinControl& control, QWidget* widget) : QAccessibleWidget(widget, RoleOf(control)), control_(control) {}
+    using ReadOnlyText::text;  // as in GraphicAccessible
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
