@@ -230,6 +230,9 @@ private:
                 break;
             case Qt::Key_Space:
                 Clicked(model_, focusedButton);
+                // A focused colour item that is not the chosen one (the reset chose Gelb under
+                // it) is chosen by Space, as by a click.
+                if (focusedItem >= 0 && !model_.switching) model_.choice = focusedItem;
                 break;
             case Qt::Key_Right: case Qt::Key_Left: case Qt::Key_Down: case Qt::Key_Up:
                 // In the colour choice the arrows select the item they move to.
