@@ -47,9 +47,9 @@ void BitBoard::StartStatePass() {
 }
 
 // The exponent is shown first, whichever way the position goes. The amount added or taken
-// away is always the number the weight label shows, read back from its caption.
-// Only the 32 position buttons are connected to this handler; any other sender would name a
-// position by a Tag that means something else, so it switches nothing.
+// away is always the number the weight label shows, read back from its caption. Only the 32
+// position buttons are connected here; any other sender's Tag means something else, so it
+// switches nothing.
 void BitBoard::SwitchPosition(const vcl::TObject* sender) {
     const auto* button = dynamic_cast<const vcl::TComponent*>(sender);
     const int tag = button ? button->Tag() : -1;

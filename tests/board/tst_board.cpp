@@ -25,6 +25,12 @@ QString Summary() {
         .arg(Form1->RadioGroup1->ItemIndex());
 }
 
+// Whether the window is as it opened, naming the first control that is not.
+void CheckStartState() {
+    const WindowState now = CaptureState();
+    QVERIFY2(now == Start().state, qPrintable(FirstDifference(now, Start().state)));
+}
+
 // Puts UpDown1's range back when a test has widened it.
 struct RangeGuard {
     ~RangeGuard() {
@@ -59,11 +65,11 @@ private slots:
         QCOMPARE(Form1->UpDown1->Position(), 1);
         QCOMPARE(Form1->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(Phase(), "colour choice");
-        QVERIFY(CaptureState() == Start().state);
+        CheckStartState();
         // The one visible button is disabled: clicking it changes nothing, not even lblOutput.
         ClickPosition(31);
         Step(true);
-        QVERIFY(CaptureState() == Start().state);
+        CheckStartState();
     }
 
     // Each control that takes input, with the click or key that reaches it, and what that
@@ -264,11 +270,10 @@ private slots:
             Click(Form1->BitBtn2);
         QCOMPARE(Form1->lblOutput->Caption(), "1");
         Form1->lblOutput->SetCaption("0");
-        const WindowState now = CaptureState();
-        QVERIFY2(now == Start().state, qPrintable(FirstDifference(now, Start().state)));
+        CheckStartState();
         // The buttons are disabled again: a click on the one in play changes nothing.
         ClickPosition(31);
-        QVERIFY(CaptureState() == Start().state);
+        CheckStartState();
         // After a new confirmation the first step up shows index 30 again.
         Confirm();
         Step(true);
@@ -282,7 +287,7 @@ private slots:
         ChooseColour(2);
         Form1->RadioGroup1->SetFocus();
         Key(Qt::Key_Escape);
-        QVERIFY(CaptureState() == Start().state);
+        CheckStartState();
     }
 
     // Enter confirms from the start; the disabled BitBtn1 then has lost the focus to no control,
