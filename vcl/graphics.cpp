@@ -25,6 +25,10 @@ TColor ColorToRGB(TColor color) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
+TFont::TFont(const TFont& o)
+    : resolved_(o.resolved_), name_(o.name_), height_(o.height_), style_(o.style_), color_(o.color_),
+      charset_(o.charset_) {}
+
 void TFont::SetName(const std::string& name) { if (name != name_) { name_ = name; Changed(); } }
 void TFont::SetHeight(int height) { if (height != height_) { height_ = height; Changed(); } }
 int TFont::Size() const { return int(std::lround(-height_ * 72.0 / PixelsPerInch)); }

@@ -7,6 +7,7 @@
 #include "vcl/label.h"
 #include "vcl/panel.h"
 #include "vcl/qt_values.h"
+#include "vcl/shape.h"
 #include "vcl/static_text.h"
 #include "vcl/widget_host.h"
 
@@ -87,6 +88,34 @@ private slots:
         auto* other = new TLabel(&form);
         other->SetParent(panel);
         QCOMPARE(other->Font().Height(), -30);
+    }
+
+    // A copy of a control's font or brush is a value of its own: changing it leaves the control
+    // as it was (still following its parent's font); Assign is how a control takes a font over.
+    void copiesOfFontsAndBrushesAreIndependent() {
+        TForm form(&TestApplication());
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        label->SetCaption("0");
+        const int height = label->Height();
+        TFont copy = label->Font();
+        copy.SetHeight(-40);
+        QCOMPARE(label->Font().Height(), -11);
+        QCOMPARE(label->Height(), height);
+        QVERIFY(label->ParentFont());
+        label->Font().Assign(copy);
+        QCOMPARE(label->Font().Height(), -40);
+        QVERIFY(label->Height() > height);
+        copy.SetColor(clRed);
+        QCOMPARE(label->Font().Color(), clWindowText);
+
+        TShape shape(&form);
+        int changes = 0;
+        shape.Brush().OnChange = [&changes] { ++changes; };
+        TBrush brush = shape.Brush();
+        brush.SetColor(clRed);
+        QCOMPARE(shape.Brush().Color(), clWhite);
+        QCOMPARE(changes, 0);
     }
 
     void colourFollowsParent() {
