@@ -1,5 +1,6 @@
 #include "vcl/graphics.h"
 
+#include "vcl/font_faces.h"
 #include "vcl/qt_values.h"
 
 #include <QApplication>
@@ -57,13 +58,16 @@ void TFont::Changed() {
 
 const TFont::Resolved& TFont::Resolve() const {
     if (!resolved_) {
-        QFont qfont(detail::ToQString(name_));
+        QFont qfont(detail::DrawingFamily(name_));
         // A negative height is the character height without internal leading: the em size.
         qfont.setPixelSize(std::max(1, height_ < 0 ? -height_ : height_));
         qfont.setBold(HasStyle(style_, TFontStyle::fsBold));
         qfont.setItalic(HasStyle(style_, TFontStyle::fsItalic));
         qfont.setUnderline(HasStyle(style_, TFontStyle::fsUnderline));
         qfont.setStrikeOut(HasStyle(style_, TFontStyle::fsStrikeOut));
+        // Light (vertical only) hinting whatever the system's font configuration asks for, so
+        // the text looks the same everywhere: a desktop's default, and what the window shows.
+        qfont.setHintingPreference(QFont::PreferVerticalHinting);
         resolved_ = std::make_shared<const Resolved>(Resolved{qfont, QFontMetrics(qfont)});
     }
     return *resolved_;

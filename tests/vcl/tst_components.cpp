@@ -162,8 +162,9 @@ private slots:
         QVERIFY(!text->TabStop());
     }
 
-    // The layer substitutes the faces the window names with faces that Debian ships; a missing
-    // font would otherwise pass silently with a different look.
+    // The faces the window names are drawn by the program's own faces of the same metrics
+    // (CTest runs this also with no font on the system); a missing face would otherwise pass
+    // silently with a different look.
     void fontFacesResolve_data() {
         QTest::addColumn<QString>("face");
         QTest::addColumn<int>("height");
