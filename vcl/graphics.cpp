@@ -113,6 +113,13 @@ void TCanvas::Rectangle(const TRect& rect, TColor brush, TColor pen) {
 
 void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
     QPainter& p = impl_.painter;
+    // The bevels are all straight across or down: filling their pixels is far cheaper than
+    // stroking, and covers exactly the same ones.
+    if (x1 == x2 || y1 == y2) {
+        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                   detail::ToQColor(pen));
+        return;
+    }
     p.setPen(QPen(detail::ToQColor(pen), 0));
     p.drawLine(x1, y1, x2, y2);
 }
