@@ -125,8 +125,10 @@ void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
 }
 
 TTextExtent TextExtent(const TFont& font, const std::string& text) {
-    const QFontMetrics& metrics = font.Resolve().metrics;
-    return {metrics.horizontalAdvance(detail::ToQString(text)), metrics.height()};
+    const TFont::Resolved& resolved = font.Resolve();
+    const auto [at, added] = resolved.widths.try_emplace(text, 0);
+    if (added) at->second = resolved.metrics.horizontalAdvance(detail::ToQString(text));
+    return {at->second, resolved.metrics.height()};
 }
 
 void DrawCaption(TCanvas& canvas, const TRect& rect, TColor fill, const std::string& text, int textWidth,

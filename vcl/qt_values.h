@@ -11,12 +11,16 @@
 #include <QString>
 
 #include <string>
+#include <unordered_map>
 
 namespace vcl {
 
 struct TFont::Resolved {
     QFont font;
     QFontMetrics metrics;
+    // Texts measured in this font. Controls share one description and often one text (the
+    // base labels' "2"), so each text is measured once per description.
+    mutable std::unordered_map<std::string, int> widths{};
 };
 
 class TCanvas::Impl {
