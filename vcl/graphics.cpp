@@ -86,9 +86,16 @@ void TCanvas::FillRect(const TRect& rect, TColor color) {
 void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
     QPainter& p = impl_.painter;
     const TFont::Resolved& resolved = font.Resolve();
+    if (resolved.layouts.size() >= TFont::Resolved::kCachedTexts) resolved.layouts.clear();
+    const auto [at, added] = resolved.layouts.try_emplace(text);
+    if (added) {
+        at->second.setTextFormat(Qt::PlainText);
+        at->second.setText(detail::ToQString(text));
+        at->second.prepare(QTransform(), resolved.font);
+    }
     p.setFont(resolved.font);
     p.setPen(detail::ToQColor(font.Color()));
-    p.drawText(x, y + resolved.metrics.ascent(), detail::ToQString(text));
+    p.drawStaticText(x, y, at->second);
 }
 
 void TCanvas::Ellipse(const TRect& rect, TColor brush, TColor pen) {
@@ -126,6 +133,7 @@ void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
 
 TTextExtent TextExtent(const TFont& font, const std::string& text) {
     const TFont::Resolved& resolved = font.Resolve();
+    if (resolved.widths.size() >= TFont::Resolved::kCachedTexts) resolved.widths.clear();
     const auto [at, added] = resolved.widths.try_emplace(text, 0);
     if (added) at->second = resolved.metrics.horizontalAdvance(detail::ToQString(text));
     return {at->second, resolved.metrics.height()};
