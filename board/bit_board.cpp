@@ -10,15 +10,14 @@ namespace {
 
 constexpr int kLastIndex = kPositionCount - 1;  // exponent 0: always in play
 
-// The colour a position lights up in, by the colour choice: Gelb, Rot, Grün, Blau.
+}  // namespace
+
 vcl::TColor ChosenColour(int itemIndex) {
     constexpr std::array colours{vcl::clYellow, vcl::clRed, vcl::clGreen, vcl::clBlue};
     // Without a choice the first colour is taken: an "on" indicator must never stay silver,
     // or the position would read as off while its weight is in the total.
     return itemIndex >= 0 && itemIndex < int(colours.size()) ? colours[std::size_t(itemIndex)] : colours[0];
 }
-
-}  // namespace
 
 BitBoard::BitBoard(const PositionTables& tables, const BoardControls& controls)
     : tables_(tables), controls_(controls) {}
@@ -47,7 +46,7 @@ void BitBoard::SwitchPosition(const vcl::TObject* sender) {
     vcl::TLabel& weight = *tables_.WeightLabels[i];
 
     controls_.lblOutput->SetCaption(vcl::IntToStr(ExponentOf(int(i))));
-    if (indicator.Brush().Color() == vcl::clSilver) {
+    if (!IsOn(indicator)) {
         weight.Show();
         indicator.Brush().SetColor(ChosenColour(controls_.RadioGroup1->ItemIndex()));
         controls_.Label3->SetCaption(weight.Caption());

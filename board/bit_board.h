@@ -15,6 +15,10 @@
 
 namespace lumetra {
 
+// The colour a position lights up in, by the colour choice (RadioGroup1's ItemIndex): Gelb,
+// Rot, Grün, Blau.
+vcl::TColor ChosenColour(int itemIndex);
+
 // The fixed controls of the window that the board reads and writes.
 struct BoardControls {
     vcl::TBitBtn* BitBtn1 = nullptr;  // confirms the colour choice

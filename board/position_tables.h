@@ -17,6 +17,9 @@ inline constexpr int kPositionCount = 32;
 
 constexpr int ExponentOf(int index) { return kPositionCount - 1 - index; }
 
+// A position is on exactly when its indicator shows any colour but silver.
+inline bool IsOn(const vcl::TShape& indicator) { return indicator.Brush().Color() != vcl::clSilver; }
+
 struct PositionTables {
     std::array<vcl::TButton*, kPositionCount> PositionButtons{};
     std::array<vcl::TLabel*, kPositionCount> BaseLabels{};

@@ -1,5 +1,6 @@
 #include "vcl/application.h"
 
+#include "vcl/accessible_events.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
 #include "vcl/font_faces.h"
@@ -59,6 +60,7 @@ struct TApplication::Impl {
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
     if (!QApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+    detail::InstallAccessibility();
     Application = this;
 }
 

@@ -7,6 +7,7 @@
 #include "vcl/qt_values.h"
 #include "vcl/radio_group.h"
 #include "vcl/radio_items.h"
+#include "vcl/up_down.h"
 #include "vcl/widget_host.h"
 
 #include <QKeyEvent>
@@ -55,6 +56,16 @@ void CollectButtons(const TWinControl& parent, std::vector<TButton*>& out) {
         if (auto* button = dynamic_cast<TButton*>(parent.Controls(i))) out.push_back(button);
         if (auto* windowed = dynamic_cast<TWinControl*>(parent.Controls(i))) CollectButtons(*windowed, out);
     }
+}
+
+// The up-down that the keys + and - step, or nullptr.
+TUpDown* PlusMinusTarget(const TWinControl& parent) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        if (auto* upDown = dynamic_cast<TUpDown*>(parent.Controls(i)); upDown && upDown->PlusMinusKeys()) return upDown;
+        if (auto* windowed = dynamic_cast<TWinControl*>(parent.Controls(i)))
+            if (TUpDown* inside = PlusMinusTarget(*windowed)) return inside;
+    }
+    return nullptr;
 }
 
 QWidget* CheckedItem(const TRadioGroup& group) {
@@ -168,6 +179,14 @@ bool HandleFormKey(TForm& form, const QKeyEvent& event) {
         if (mods != Qt::AltModifier) return false;
         form.Close();
         return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus: {
+        // Each press steps once, a held key's repeats too, as a held arrow does.
+        TUpDown* upDown = PlusMinusTarget(form);
+        if ((mods & (Qt::ControlModifier | Qt::AltModifier)) || !upDown || !upDown->CanFocus()) return false;
+        upDown->Step(key == Qt::Key_Plus ? TUDBtnType::btNext : TUDBtnType::btPrev);
+        return true;
+    }
     default:
         break;
     }

@@ -7,7 +7,9 @@
 // The form also handles the dialog keys wherever the focus is: Tab and Shift+Tab cycle through
 // the reachable tab stops; the arrow keys move within a container (tab stop or not); Enter
 // clicks the focused push button or else the Default button; Esc clicks the Cancel button;
-// a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window.
+// a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window; + and -
+// (main keyboard or keypad, without Ctrl and Alt) step the up-down that takes them, as a click
+// on its arrows does, while it can take input.
 
 #include "vcl/control.h"
 

@@ -1,5 +1,9 @@
 #include "vcl/label.h"
 
+#include "vcl/accessible_events.h"
+
+#include <utility>
+
 namespace vcl {
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
@@ -8,9 +12,10 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
 
 void TLabel::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
-    caption_ = caption;
+    const std::string before = std::exchange(caption_, caption);
     AdjustSize();
     Invalidate();
+    detail::AccessibleCaptionChanged(*this, before);
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

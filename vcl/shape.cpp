@@ -1,12 +1,17 @@
 #include "vcl/shape.h"
 
+#include "vcl/accessible_events.h"
+
 #include <algorithm>
 
 namespace vcl {
 
 TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 65, 65);
-    brush_.OnChange = [this] { Invalidate(); };
+    brush_.OnChange = [this] {
+        Invalidate();
+        detail::AccessibleBrushChanged(*this);
+    };
 }
 
 void TShape::SetShape(TShapeType shape) {

@@ -37,6 +37,9 @@ public:
     void SetIncrement(int value) { increment_ = value; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool value) { wrap_ = value; }
+    // Whether the keys + and - step it, wherever the focus is on its form (see TForm).
+    bool PlusMinusKeys() const { return plusMinusKeys_; }
+    void SetPlusMinusKeys(bool value) { plusMinusKeys_ = value; }
 
     // One step as a click on an arrow makes it: moves Position and fires OnClick if it changed.
     void Step(TUDBtnType button);
@@ -47,6 +50,7 @@ private:
     std::int16_t min_ = 0, max_ = 100, position_ = 0;
     int increment_ = 1;
     bool wrap_ = false;
+    bool plusMinusKeys_ = false;
 };
 
 }  // namespace vcl

@@ -1,5 +1,6 @@
 #include "window/unit1.h"
 
+#include "window/accessible_names.h"
 #include "window/icons.h"
 #include "window/position_columns.h"
 
@@ -68,6 +69,9 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
 
     CreateControls();
+    SetAccessibleDescriber(*this, [this](const TControl& control, TAccessibleInfo& info) {
+        DescribeForScreenReader(*this, control, info);
+    });
 
     board_.emplace(Tables, BoardControls{
                                .BitBtn1 = BitBtn1,
@@ -81,6 +85,10 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
                            });
     DoCreate();
 }
+
+// The controls are freed by TForm after this class's members are gone: screen readers must not
+// ask for names derived from them any more.
+TForm1::~TForm1() { SetAccessibleDescriber(*this, nullptr); }
 
 // The fixed controls in nesting and creation order. Creation order is also the stacking order
 // of windowed siblings (later on top) and their tab order. A control with no font line shows
@@ -177,6 +185,7 @@ void TForm1::CreateControls() {
     UpDown1->SetPosition(1);
     UpDown1->SetIncrement(1);
     UpDown1->SetWrap(false);
+    UpDown1->SetPlusMinusKeys(true);  // a keyboard-only user steps the count too
     UpDown1->SetEnabled(false);
     UpDown1->OnClick = [this](TObject* sender, TUDBtnType button) { UpDown1Click(sender, button); };
 
