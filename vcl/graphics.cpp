@@ -8,6 +8,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cmath>
 
 namespace vcl {
@@ -98,16 +100,43 @@ void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) 
     p.drawStaticText(x, y, at->second);
 }
 
+namespace {
+
+// An ellipse of the given size and colours on a transparent ground. The board shows the same few
+// discs over and over: each is drawn once and then copied, pixel for pixel the same.
+const QImage& EllipseImage(int width, int height, QRgb brush, QRgb pen) {
+    struct Key {
+        int width, height;
+        QRgb brush, pen;
+        bool operator<(const Key& o) const {
+            return std::tie(width, height, brush, pen) < std::tie(o.width, o.height, o.brush, o.pen);
+        }
+    };
+    static std::map<Key, QImage> images;
+    if (images.size() >= 64) images.clear();  // only a few kinds are ever shown at once
+    const auto [at, added] = images.try_emplace(Key{width, height, brush, pen});
+    if (added) {
+        QImage& image = at->second;
+        image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor::fromRgb(pen), 0));  // cosmetic: exactly one pixel wide
+        p.setBrush(QColor::fromRgb(brush));
+        // Qt's aliased outline covers width + 1 pixels; the rectangle's right and bottom edges
+        // lie outside the ellipse.
+        p.drawEllipse(QRect(0, 0, width - 1, height - 1));
+    }
+    return at->second;
+}
+
+}  // namespace
+
 void TCanvas::Ellipse(const TRect& rect, TColor brush, TColor pen) {
-    QPainter& p = impl_.painter;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(detail::ToQColor(pen), 0));  // cosmetic: exactly one pixel wide
-    p.setBrush(detail::ToQColor(brush));
-    // Qt's aliased outline covers width + 1 pixels; the rectangle's right and bottom edges
-    // lie outside the ellipse.
-    p.drawEllipse(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
-    p.restore();
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    impl_.painter.drawImage(rect.Left, rect.Top,
+                            EllipseImage(rect.Width(), rect.Height(), detail::ToQColor(brush).rgb(),
+                                         detail::ToQColor(pen).rgb()));
 }
 
 void TCanvas::Rectangle(const TRect& rect, TColor brush, TColor pen) {
