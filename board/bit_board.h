@@ -40,10 +40,11 @@ public:
 
     // Leaves only the exponent-0 position in play, every button disabled, every weight hidden.
     void StartStatePass();
-    // A click on a position button: sender is the button, its Tag the position index.
+    // A click on a position button: sender is the button, its Tag the position index. Any
+    // other sender switches nothing.
     void SwitchPosition(const vcl::TObject* sender);
     void ConfirmColour();
-    // After UpDown1 has stepped the count by one.
+    // After UpDown1 has stepped the count by one; a count outside 1..32 changes nothing.
     void StepCount();
     void Reset();
 

@@ -34,6 +34,9 @@ public:
         scrollArea_ = new QScrollArea;
         scrollArea_->setFrameShape(QFrame::NoFrame);
         scrollArea_->setWidgetResizable(true);
+        // A click that reaches no control that takes the focus (a disabled button, the up-down,
+        // a panel) leaves the focus where it is, rather than handing it to the scroll area.
+        scrollArea_->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(scrollArea_);
         setFocusPolicy(Qt::NoFocus);
     }
