@@ -4,8 +4,8 @@
 // (stacked discs share their pixels). The window is painted afresh before and after to see
 // which controls changed.
 
-#include "tests/board/board_window.h"
 #include "tests/support/screen_check.h"
+#include "tests/support/window_fixture.h"
 
 #include <QPaintEvent>
 
@@ -13,7 +13,6 @@
 #include <map>
 
 using namespace vcl;
-using namespace board_test;
 
 namespace {
 
@@ -66,39 +65,39 @@ std::vector<Look> Looks(const std::vector<TWinControl*>& containers) {
 class TstRepaints : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestApplication(); }
+    void cleanup() { RestoreWindow(); }
 
     void clickRepaintsOnlyWhatChanged_data() {
-        QTest::addColumn<std::function<void(const Window&)>>("prepare");
-        QTest::addColumn<std::function<void(const Window&)>>("click");
-        const std::function<void(const Window&)> open = [](const Window& w) { w.Open(8); };
-        QTest::newRow("switch on") << open << std::function<void(const Window&)>([](const Window& w) { w.ClickPosition(28); });
-        QTest::newRow("switch off") << std::function<void(const Window&)>([](const Window& w) {
-            w.Open(8);
-            w.ClickPosition(28);
-        }) << std::function<void(const Window&)>([](const Window& w) { w.ClickPosition(28); });
-        QTest::newRow("count up") << open << std::function<void(const Window&)>([](const Window& w) { w.Step(true); });
-        QTest::newRow("count down") << open << std::function<void(const Window&)>([](const Window& w) { w.Step(false); });
-        QTest::newRow("reset") << std::function<void(const Window&)>([](const Window& w) {
-            w.Open(8);
-            w.ClickPosition(26);
-            w.ClickPosition(30);
-        }) << std::function<void(const Window&)>([](const Window& w) { w.Click(*w->BitBtn2); });
+        using Action = std::function<void()>;
+        QTest::addColumn<Action>("prepare");
+        QTest::addColumn<Action>("click");
+        const Action open = [] { Open(8); };
+        QTest::newRow("switch on") << open << Action([] { ClickPosition(28); });
+        QTest::newRow("switch off") << Action([] {
+            Open(8);
+            ClickPosition(28);
+        }) << Action([] { ClickPosition(28); });
+        QTest::newRow("count up") << open << Action([] { Step(true); });
+        QTest::newRow("count down") << open << Action([] { Step(false); });
+        QTest::newRow("reset") << Action([] {
+            Open(8);
+            ClickPosition(26);
+            ClickPosition(30);
+        }) << Action([] { Click(Form1->BitBtn2); });
     }
     void clickRepaintsOnlyWhatChanged() {
-        QFETCH(std::function<void(const Window&)>, prepare);
-        QFETCH(std::function<void(const Window&)>, click);
-        Window w;
-        prepare(w);
-        const std::vector<TWinControl*> containers{w->Panel1, w->GroupBox1};
-        QVERIFY(ScreenShowsCurrentLook(*W(*w)));
+        QFETCH(std::function<void()>, prepare);
+        QFETCH(std::function<void()>, click);
+        prepare();
+        const std::vector<TWinControl*> containers{Form1->Panel1, Form1->GroupBox1};
+        QVERIFY(ScreenShowsCurrentLook(*W(Form1)));
         const std::vector<Look> before = Looks(containers);
         std::map<const TWinControl*, QRegion> painted;
         {
-            PaintLog log({W(*w->Panel1), W(*w->GroupBox1)});
-            click(w);
+            PaintLog log({W(Form1->Panel1), W(Form1->GroupBox1)});
+            click();
             QTest::qWait(50);  // the repaints run and reach the screen
-            for (const TWinControl* container : containers) painted[container] = log.Painted(W(*container));
+            for (const TWinControl* container : containers) painted[container] = log.Painted(W(container));
         }
         const std::vector<Look> after = Looks(containers);
         int repaints = 0;
@@ -127,9 +126,9 @@ private slots:
             }
         }
         QVERIFY(repaints > 0);
-        QVERIFY(ScreenShowsCurrentLook(*W(*w)));
+        QVERIFY(ScreenShowsCurrentLook(*W(Form1)));
     }
 };
 
-QTEST_MAIN(TstRepaints)
+LUMETRA_WINDOW_TEST_MAIN(TstRepaints)
 #include "tst_repaints.moc"
