@@ -3,6 +3,7 @@
 #include "vcl/accessible_events.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
+#include "vcl/font_faces.h"
 #include "vcl/form_keys.h"
 #include "vcl/qt_values.h"
 #include "vcl/widget_host.h"
@@ -131,13 +132,13 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // One look on every desktop, and the faces the window description names, each stood in for
-    // by a face of the same metrics: line height and text widths.
+    // One look on every desktop, and the program's own faces for the fonts it names.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    detail::RegisterFontFaces();
+    // Every control starts with the layer's default font; widgets the layer does not set up (the
+    // scroll area, the status bar's grip) then use the same face instead of loading another.
+    QApplication::setFont(detail::ToQFont(TFont()));
     title_ = TitleFromPath(QApplication::applicationFilePath().toStdString());
     qApp->installEventFilter(&impl_->keyFilter);
     // The extra frame of a bitmap button follows the focus.

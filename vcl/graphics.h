@@ -57,6 +57,12 @@ class TFont {
 public:
     static constexpr int PixelsPerInch = 96;
 
+    // A copy is a value of its own: it does not call the original's OnChange. A control takes
+    // a font over with Assign, so there is no assignment.
+    TFont() = default;
+    TFont(const TFont& other);
+    TFont& operator=(const TFont&) = delete;
+
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name);
     int Height() const { return height_; }
@@ -96,6 +102,11 @@ private:
 
 class TBrush {
 public:
+    // A copy is a value of its own, without the original's OnChange.
+    TBrush() = default;
+    TBrush(const TBrush& other) : color_(other.color_) {}
+    TBrush& operator=(const TBrush&) = delete;
+
     TColor Color() const { return color_; }
     void SetColor(TColor color);
     std::function<void()> OnChange;

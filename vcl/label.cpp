@@ -23,7 +23,11 @@ void TLabel::SetAlignment(TAlignment alignment) {
     Invalidate();
 }
 
-void TLabel::FontChanged() { AdjustSize(); }
+// A colour or style change keeps the size, so AdjustSize alone would not repaint.
+void TLabel::FontChanged() {
+    AdjustSize();
+    Invalidate();
+}
 
 void TLabel::AdjustSize() {
     const TTextExtent extent = TextExtent(Font(), caption_);

@@ -9,15 +9,24 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
 
 #include <string>
+#include <unordered_map>
 
 namespace vcl {
 
 struct TFont::Resolved {
     QFont font;
     QFontMetrics metrics;
+    // Texts measured and laid out in this font. Controls share one description and often one
+    // text (the base labels' "2"), so each text is shaped once per description, not at every
+    // measurement and paint. The read-outs show ever new numbers: the caches stay small by
+    // starting afresh when full.
+    static constexpr std::size_t kCachedTexts = 256;
+    mutable std::unordered_map<std::string, int> widths{};
+    mutable std::unordered_map<std::string, QStaticText> layouts{};
 };
 
 class TCanvas::Impl {
