@@ -4,9 +4,17 @@
 #include "window/icons.h"
 #include "window/unit1.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // The program takes no arguments; one given by mistake is answered, not silently dropped.
+    if (argc > 1) {
+        std::fprintf(stderr, "Aufruf: lumetra (ohne Argumente)\n");
+        return 2;
+    }
     vcl::TApplication application(argc, argv);
-    application.SetIcon(lumetra::icons::kApplication);
+    application.SetIcon(lumetra::icons::kApplication, {lumetra::icons::kIcon48, lumetra::icons::kIcon64});
+    application.SetDesktopFileName(LUMETRA_APP_ID);
     application.Initialize();
     lumetra::TForm1* form1 = nullptr;
     application.CreateForm(form1);

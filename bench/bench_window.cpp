@@ -17,6 +17,11 @@
 // where the window draws its discs and labels itself on the panel (65 widgets in all).
 //
 // Run with QT_QPA_PLATFORM=offscreen (the default here when it is unset).
+//
+// bench_window --count runs each operation and its floor a few times under callgrind instead
+// (valgrind --tool=callgrind --collect-atstart=no bench_window --count): every run of an
+// operation is collected alone and dumped under its name, so the instruction counts repeat
+// exactly where times do not.
 
 #include "vcl/application.h"
 #include "vcl/widget_host.h"
@@ -33,8 +38,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
+
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -454,6 +470,98 @@ void BM_Paint_FloorBareBoard(benchmark::State& state) {
     state.counters["widgets"] = WidgetCount(board->TopLevel());
 }
 
+// ---- Instruction counts ----------------------------------------------------------------------
+
+// Runs op alone in callgrind's collection and dumps what it cost under name, a few times over:
+// the first run may still load something once (a glyph, a cache), the later ones show the
+// steady cost.
+template <class Op, class Prepare>
+void Count(const char* name, Op op, Prepare prepare) {
+    for (int run = 0; run < 3; ++run) {
+        prepare();
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+        op();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(name);
+    }
+}
+template <class Op>
+void Count(const char* name, Op op) {
+    Count(name, op, [] {});
+}
+
+void CountAll() {
+    {
+        Count("build", [] { delete new TForm1(application); });
+        std::vector<Node> nodes;
+        {
+            TForm1 form(application);
+            nodes = Describe(TopLevel(form));
+        }
+        Count("build floor", [&] { delete BuildCopy(nodes); });
+    }
+    {
+        auto form = ShownWindow();
+        Open(*form, 32);
+        Settle();
+        auto board = ShownBareBoard();
+        board->Open();
+        Settle();
+        // A switch on and off again, each followed by its repaint and flush.
+        Count("switch", [&] {
+            for (int i = 0; i < 2; ++i) {
+                form->Tables.PositionButtons[9]->Click();
+                Settle();
+            }
+        });
+        Count("switch floor", [&] {
+            for (int i = 0; i < 2; ++i) {
+                board->Switch(9);
+                Settle();
+            }
+        });
+        Count("step", [&] {
+            form->UpDown1->Step(TUDBtnType::btPrev);
+            Settle();
+            form->UpDown1->Step(TUDBtnType::btNext);
+            Settle();
+        });
+        Count("step floor", [&] {
+            board->Step(false);
+            Settle();
+            board->Step(true);
+            Settle();
+        });
+        // Each reset starts from the board opened to 32 positions with eight of them on.
+        Count("reset", [&] {
+            form->BitBtn2->Click();
+            Settle();
+        }, [&] {
+            Open(*form, 32);
+            for (int i : kSwitchedBeforeReset) form->Tables.PositionButtons[std::size_t(i)]->Click();
+            Settle();
+        });
+        Count("reset floor", [&] {
+            board->Reset();
+            Settle();
+        }, [&] {
+            board->Open();
+            for (int i : kSwitchedBeforeReset) board->Switch(i);
+            Settle();
+        });
+    }
+    {
+        auto form = FullWindow();
+        Count("paint", [&] { TopLevel(*form)->grab(); });
+        auto board = ShownBareBoard();
+        board->Open();
+        for (int i = 0; i < 32; i += 2) board->Switch(i);
+        Settle();
+        Count("paint floor", [&] { board->TopLevel()->grab(); });
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Build)->Unit(benchmark::kMicrosecond);
@@ -483,6 +591,10 @@ int main(int argc, char** argv) {
     lumetraApplication.OnShowMessageBox = [](const vcl::TMessageBoxContent&) { ++errorBoxes; };
     application = &lumetraApplication;
 
+    if (argc > 1 && std::strcmp(argv[1], "--count") == 0) {
+        CountAll();
+        return errorBoxes == 0 ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

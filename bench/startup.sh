@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The whole process, start -> first painted frame -> close, for lumetra beside a minimal Qt window
-# of the same size, on an X server of its own (xvfb-run). Both programs are run in turn, after
-# one unmeasured run of each; the medians are printed with lumetra's ratio to the minimal window.
+# The whole process, start -> first painted frame -> close, for lumetra beside a bare Qt window of
+# the same size with as many texts (text_window), on an X server of its own (xvfb-run). Both
+# programs are run in turn, after one unmeasured run of each; the medians are printed with
+# lumetra's ratio to the floor. No session bus is started: Qt would otherwise have one launched,
+# which outlives the run and costs each start some milliseconds.
 #
 #   bench/startup.sh [build directory (default build/bench)] [runs (default 10)]
 set -euo pipefail
@@ -17,20 +19,20 @@ probe="$build/bench/startup_probe"
 runtime=$(mktemp -d)
 results=$(mktemp -d)
 trap 'rm -rf "$runtime" "$results"' EXIT
-export XDG_RUNTIME_DIR="$runtime"
+export XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled:
 
 measure() {  # title program
     "$probe" "$1" "$2"
 }
 
 measure "Lumetra" "$build/app/lumetra" >/dev/null
-measure "Minimal window" "$build/bench/minimal_window" >/dev/null
+measure "Text window" "$build/bench/text_window" >/dev/null
 for ((i = 0; i < runs; ++i)); do
     measure "Lumetra" "$build/app/lumetra" >>"$results/lumetra"
-    measure "Minimal window" "$build/bench/minimal_window" >>"$results/minimal"
+    measure "Text window" "$build/bench/text_window" >>"$results/floor"
 done
 
-if awk '$5 != 0 { bad = 1 } END { exit !bad }' "$results/lumetra" "$results/minimal"; then
+if awk '$5 != 0 { bad = 1 } END { exit !bad }' "$results/lumetra" "$results/floor"; then
     echo "a program ended with a non-zero status" >&2
     exit 1
 fi
@@ -40,11 +42,11 @@ median() {  # file column
 }
 
 printf "%d runs each, medians in ms\n" "$runs"
-printf "%-28s %10s %10s %8s\n" "phase" "lumetra" "minimal" "ratio"
+printf "%-28s %10s %10s %8s\n" "phase" "lumetra" "floor" "ratio"
 column=1
 for phase in "start -> window mapped" "start -> first frame" "close request -> exit" "start -> exit (total)"; do
     l=$(median "$results/lumetra" $column)
-    m=$(median "$results/minimal" $column)
+    m=$(median "$results/floor" $column)
     printf "%-28s %10.1f %10.1f %8.2f\n" "$phase" "$l" "$m" "$(awk -v l="$l" -v m="$m" 'BEGIN { print l / m }')"
     column=$((column + 1))
 done

@@ -9,6 +9,7 @@
 #include "vcl/up_down.h"
 
 #include <array>
+#include <iostream>
 
 namespace lumetra {
 
@@ -16,15 +17,22 @@ namespace {
 
 constexpr int kLastIndex = kPositionCount - 1;  // exponent 0: always in play
 
-// The colour a position lights up in, by the colour choice: Gelb, Rot, Grün, Blau.
+// A wrong sender is a wiring fault of the program, never a user's doing: a debug build says
+// so, a release build just ignores the click.
+void ReportWrongSender() {
+#ifndef NDEBUG
+    std::cerr << "SwitchPosition: the sender is not a position button\n";
+#endif
+}
+
+}  // namespace
+
 vcl::TColor ChosenColour(int itemIndex) {
     constexpr std::array colours{vcl::clYellow, vcl::clRed, vcl::clGreen, vcl::clBlue};
     // Without a choice the first colour is taken: an "on" indicator must never stay silver,
     // or the position would read as off while its weight is in the total.
     return itemIndex >= 0 && itemIndex < int(colours.size()) ? colours[std::size_t(itemIndex)] : colours[0];
 }
-
-}  // namespace
 
 BitBoard::BitBoard(const PositionTables& tables, const BoardControls& controls)
     : tables_(tables), controls_(controls) {}
@@ -44,16 +52,22 @@ void BitBoard::StartStatePass() {
 }
 
 // The exponent is shown first, whichever way the position goes. The amount added or taken
-// away is always the number the weight label shows, read back from its caption.
+// away is always the number the weight label shows, read back from its caption. Only the 32
+// position buttons are connected here; any other sender's Tag means something else, so it
+// switches nothing.
 void BitBoard::SwitchPosition(const vcl::TObject* sender) {
     const auto* button = dynamic_cast<const vcl::TComponent*>(sender);
-    if (!button || button->Tag() < 0 || button->Tag() > kLastIndex) return;
-    const auto i = std::size_t(button->Tag());
+    const int tag = button ? button->Tag() : -1;
+    if (tag < 0 || tag > kLastIndex || tables_.PositionButtons[std::size_t(tag)] != button) {
+        ReportWrongSender();
+        return;
+    }
+    const auto i = std::size_t(tag);
     vcl::TShape& indicator = *tables_.IndicatorDiscs[i];
     vcl::TLabel& weight = *tables_.WeightLabels[i];
 
     controls_.lblOutput->SetCaption(vcl::IntToStr(ExponentOf(int(i))));
-    if (indicator.Brush().Color() == vcl::clSilver) {
+    if (!IsOn(indicator)) {
         weight.Show();
         indicator.Brush().SetColor(ChosenColour(controls_.RadioGroup1->ItemIndex()));
         controls_.Label3->SetCaption(weight.Caption());
@@ -82,6 +96,7 @@ void BitBoard::ConfirmColour() {
 // shown and its weight in the total.
 void BitBoard::StepCount() {
     const int n = controls_.UpDown1->Position();
+    if (n < 1 || n > kPositionCount) return;  // names no position: nothing to show or hide
     controls_.Edit1->SetText(vcl::IntToStr(n));
     controls_.Label1->SetCaption(vcl::IntToStr(n - 1));
     const bool wentDown = tables_.WhiteDiscs[std::size_t(kPositionCount - n)]->Visible();

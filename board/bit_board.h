@@ -6,18 +6,18 @@
 
 #include "board/position_tables.h"
 
+#include "vcl/bit_btn.h"
+#include "vcl/edit.h"
+#include "vcl/radio_group.h"
+#include "vcl/up_down.h"
+
 #include <cstdint>
 
-namespace vcl {
-class TObject;
-class TBitBtn;
-class TRadioGroup;
-class TUpDown;
-class TEdit;
-class TLabel;
-}  // namespace vcl
-
 namespace lumetra {
+
+// The colour a position lights up in, by the colour choice (RadioGroup1's ItemIndex): Gelb,
+// Rot, Grün, Blau.
+vcl::TColor ChosenColour(int itemIndex);
 
 // The fixed controls of the window that the board reads and writes.
 struct BoardControls {
@@ -40,10 +40,11 @@ public:
 
     // Leaves only the exponent-0 position in play, every button disabled, every weight hidden.
     void StartStatePass();
-    // A click on a position button: sender is the button, its Tag the position index.
+    // A click on a position button: sender is the button, its Tag the position index. Any
+    // other sender switches nothing.
     void SwitchPosition(const vcl::TObject* sender);
     void ConfirmColour();
-    // After UpDown1 has stepped the count by one.
+    // After UpDown1 has stepped the count by one; a count outside 1..32 changes nothing.
     void StepCount();
     void Reset();
 

@@ -4,20 +4,21 @@
 // Entry i of every table is a control of position i, whose Tag is i. The tables refer to the
 // controls; the window owns them.
 
+#include "vcl/button.h"
+#include "vcl/label.h"
+#include "vcl/shape.h"
+
 #include <array>
 #include <string>
-
-namespace vcl {
-class TButton;
-class TLabel;
-class TShape;
-}  // namespace vcl
 
 namespace lumetra {
 
 inline constexpr int kPositionCount = 32;
 
 constexpr int ExponentOf(int index) { return kPositionCount - 1 - index; }
+
+// A position is on exactly when its indicator shows any colour but silver.
+inline bool IsOn(const vcl::TShape& indicator) { return indicator.Brush().Color() != vcl::clSilver; }
 
 struct PositionTables {
     std::array<vcl::TButton*, kPositionCount> PositionButtons{};

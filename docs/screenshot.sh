@@ -2,13 +2,15 @@
 # Takes docs/screenshot.png: starts the built program in an X server of its own, waits for its
 # window, photographs the screen and cuts out the window's client area.
 #
-#   docs/screenshot.sh [PROGRAM]   (default: build/release/app/lumetra, as ./run builds it)
+#   docs/screenshot.sh [PROGRAM [OUTPUT]]
+#   (defaults: build/release/app/lumetra, as ./run builds it, and docs/screenshot.png)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-program=${1:-build/release/app/lumetra}
+root=$(dirname "$0")/..
+program=$(realpath "${1:-$root/build/release/app/lumetra}")
+output=$(realpath -m "${2:-$root/docs/screenshot.png}")
 
 if [ -z "${LUMETRA_SHOT_DISPLAY:-}" ]; then
-  LUMETRA_SHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$program"
+  LUMETRA_SHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$program" "$output"
 fi
 
 unset QT_QPA_PLATFORM
@@ -24,5 +26,5 @@ done
 [ -n "$window" ] || { echo "no window named Lumetra appeared"; exit 1; }
 sleep 1  # the first frame painted and the focus on its first button
 eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/screenshot.png
-echo "docs/screenshot.png: ${WIDTH}x${HEIGHT} at ${X},${Y}"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
+echo "$output: ${WIDTH}x${HEIGHT} at ${X},${Y}"

@@ -1,19 +1,23 @@
 #include "vcl/application.h"
 
+#include "vcl/accessible_events.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
+#include "vcl/font_faces.h"
 #include "vcl/form_keys.h"
 #include "vcl/qt_values.h"
 #include "vcl/widget_host.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace vcl {
 
@@ -43,15 +47,75 @@ protected:
     }
 };
 
+// While the application connects to the display, Qt's messages are held back. When no display
+// can be used, Qt ends the process with a fatal message (telling the user to reinstall) and an
+// abort; instead the program prints one line that names the problem and exits with code 1.
+// When the connection succeeds, the held messages go out as usual.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string DisplayProblem() {
+    for (const HeldMessage& message : heldMessages)
+        if (message.text.contains(QLatin1String("Could not find the Qt platform plugin")))
+            return "Lumetra: Die Plattform „" + Environment("QT_QPA_PLATFORM") +
+                   "“ aus QT_QPA_PLATFORM gibt es nicht; QT_QPA_PLATFORM löschen oder z. B. auf xcb setzen.";
+    const std::string x11 = Environment("DISPLAY"), wayland = Environment("WAYLAND_DISPLAY");
+    if (x11.empty() && wayland.empty())
+        return "Lumetra: Keine grafische Anzeige (DISPLAY ist nicht gesetzt); in einer Desktop-Sitzung starten "
+               "oder ohne Bildschirm mit: xvfb-run lumetra";
+    return "Lumetra: Keine Verbindung zur Anzeige „" + (x11.empty() ? wayland : x11) +
+           "“; läuft dort ein Anzeige-Server? DISPLAY prüfen oder ohne Bildschirm mit: xvfb-run lumetra";
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", DisplayProblem().c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, context.category, text});
+}
+
+std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
+    return application;
+}
+
 }  // namespace
 
 struct TApplication::Impl {
+    // Qt keeps its arguments for the application's lifetime; it gets the program name alone,
+    // so that no command-line option of the toolkit can change the window.
+    std::string programName;
+    char* arguments[2] = {};
+    int argumentCount = 1;
     std::unique_ptr<QApplication> ownApplication;
     DialogKeyFilter keyFilter;
 };
 
-TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
-    if (!QApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+TApplication::TApplication(int argc, char** argv) : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
+    if (!QApplication::instance()) {
+        impl_->programName = argc > 0 && argv && argv[0] ? argv[0] : "lumetra";
+        impl_->arguments[0] = impl_->programName.data();
+        impl_->ownApplication = ConnectToDisplay(impl_->argumentCount, impl_->arguments);
+    }
+    detail::InstallAccessibility();
     Application = this;
 }
 
@@ -62,13 +126,13 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // One look on every desktop, and the faces the window description names, each stood in for
-    // by a face of the same metrics: line height and text widths.
+    // One look on every desktop, and the program's own faces for the fonts it names.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans Condensed");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    detail::RegisterFontFaces();
+    // Every control starts with the layer's default font; widgets the layer does not set up (the
+    // scroll area, the status bar's grip) then use the same face instead of loading another.
+    QApplication::setFont(detail::ToQFont(TFont()));
     title_ = TitleFromPath(QApplication::applicationFilePath().toStdString());
     qApp->installEventFilter(&impl_->keyFilter);
     // The extra frame of a bitmap button follows the focus.
@@ -88,7 +152,13 @@ int TApplication::Run() {
 
 void TApplication::Terminate() { QApplication::quit(); }
 
-void TApplication::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
+void TApplication::SetIcon(const char* const* xpm, TLargerIcons larger) {
+    QApplication::setWindowIcon(detail::ToQIcon(xpm, larger));
+}
+
+void TApplication::SetDesktopFileName(const std::string& id) {
+    QGuiApplication::setDesktopFileName(detail::ToQString(id));
+}
 
 void TApplication::HandleException(const std::exception& error) {
     if (dynamic_cast<const EAbort*>(&error)) return;

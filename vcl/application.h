@@ -4,6 +4,7 @@
 // the program file's name, and shows every error that escapes a handler.
 
 #include "vcl/component.h"
+#include "vcl/graphics.h"
 
 #include <exception>
 #include <functional>
@@ -22,8 +23,10 @@ struct TMessageBoxContent {
 
 class TApplication : public TComponent {
 public:
-    // Uses the running Qt application when there is one (as in tests), else makes its own.
-    TApplication(int& argc, char** argv);
+    // Uses the running Qt application when there is one (as in tests), else makes its own from
+    // the program name alone (argv[0]). When no display can be used, prints one line that says
+    // why and what to do, and ends the process with exit code 1.
+    TApplication(int argc, char** argv);
     ~TApplication() override;
 
     // Prepares the desktop: the style, the font faces, the application icon and the title.
@@ -43,8 +46,12 @@ public:
     void Terminate();
 
     const std::string& Title() const { return title_; }
-    // An XPM image: the icon of the program's task bar entry.
-    void SetIcon(const char* const* xpm);
+    // The icon of the program's task bar entry: a 32 x 32 XPM image, and the same picture at
+    // larger sizes for displays of a higher pixel density.
+    void SetIcon(const char* const* xpm, TLargerIcons larger = {});
+    // The application id that names the program's desktop entry, so that the desktop matches
+    // the window to its launcher.
+    void SetDesktopFileName(const std::string& id);
 
     // EAbort is dropped; any other error is shown by ShowException.
     void HandleException(const std::exception& error);

@@ -1,11 +1,9 @@
 #include "vcl/bit_btn.h"
 
 #include "vcl/form.h"
-#include "vcl/glyphs.h"
+#include "vcl/glyph_icon.h"
 #include "vcl/widget_host.h"
 
-#include <QBitmap>
-#include <QIcon>
 #include <QPushButton>
 
 namespace vcl {
@@ -13,7 +11,7 @@ namespace vcl {
 namespace {
 
 struct KindTraits {
-    const char* const* glyph;
+    detail::Glyph glyph;
     bool isDefault;
     bool isCancel;
     int modalResult;
@@ -22,25 +20,12 @@ struct KindTraits {
 
 KindTraits TraitsOf(TBitBtnKind kind) {
     switch (kind) {
-    case TBitBtnKind::bkOK: return {glyphs::kOk, true, false, 1, "OK"};
-    case TBitBtnKind::bkNo: return {glyphs::kNo, false, true, 7, "&Nein"};
-    case TBitBtnKind::bkClose: return {glyphs::kClose, false, false, 0, "S&chließen"};
+    case TBitBtnKind::bkOK: return {detail::Glyph::Ok, true, false, 1, "OK"};
+    case TBitBtnKind::bkNo: return {detail::Glyph::No, false, true, 7, "&Nein"};
+    case TBitBtnKind::bkClose: return {detail::Glyph::Close, false, false, 0, "S&chließen"};
     case TBitBtnKind::bkCustom: break;
     }
-    return {nullptr, false, false, 0, ""};
-}
-
-// A glyph holds the normal and the greyed picture side by side; its bottom-left pixel gives the
-// colour that is drawn transparent.
-QIcon IconFromGlyph(const char* const* xpm) {
-    QPixmap pair(xpm);
-    const QColor key = pair.toImage().pixelColor(0, pair.height() - 1);
-    pair.setMask(pair.createMaskFromColor(key, Qt::MaskInColor));
-    const int side = pair.height();
-    QIcon icon;
-    icon.addPixmap(pair.copy(0, 0, side, side), QIcon::Normal);
-    icon.addPixmap(pair.copy(side, 0, side, side), QIcon::Disabled);
-    return icon;
+    return {detail::Glyph::None, false, false, 0, ""};
 }
 
 }  // namespace
@@ -51,7 +36,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     const KindTraits traits = TraitsOf(kind);
     auto* widget = static_cast<QPushButton*>(Host().Widget());
-    widget->setIcon(traits.glyph ? IconFromGlyph(traits.glyph) : QIcon());
+    widget->setIcon(detail::GlyphIcon(traits.glyph));
     widget->setIconSize(QSize(kGlyphSize, kGlyphSize));
     SetDefault(traits.isDefault);
     SetCancel(traits.isCancel);

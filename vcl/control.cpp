@@ -1,5 +1,6 @@
 #include "vcl/control.h"
 
+#include "vcl/accessible_events.h"
 #include "vcl/form.h"
 #include "vcl/qt_values.h"
 #include "vcl/widget_host.h"
@@ -21,6 +22,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
     font_.OnChange = nullptr;
+    detail::AccessibleControlDestroyed(*this);
     if (parent_) parent_->RemoveControl(this);
 }
 
@@ -48,6 +50,7 @@ void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     VisibleChanged();
+    detail::AccessibleVisibilityChanged(*this);
     if (align_ != TAlign::alNone && parent_) parent_->AlignControls();
     // A graphic control must repaint the area it leaves as well as the one it takes.
     if (parent_) parent_->InvalidateRect(BoundsRect());

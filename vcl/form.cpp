@@ -7,6 +7,7 @@
 #include "vcl/qt_values.h"
 #include "vcl/radio_group.h"
 #include "vcl/radio_items.h"
+#include "vcl/up_down.h"
 #include "vcl/widget_host.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -34,6 +36,9 @@ public:
         scrollArea_ = new QScrollArea;
         scrollArea_->setFrameShape(QFrame::NoFrame);
         scrollArea_->setWidgetResizable(true);
+        // A click that reaches no control that takes the focus (a disabled button, the up-down,
+        // a panel) leaves the focus where it is, rather than handing it to the scroll area.
+        scrollArea_->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(scrollArea_);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -64,6 +69,16 @@ TButton* VisitButtons(const TWinControl& parent, const std::function<bool(TButto
 
 bool IsPushButton(const QWidget* widget) {
     return dynamic_cast<const TButton*>(detail::WidgetHost::ControlOf(widget)) != nullptr;
+}
+
+// The up-down that the keys + and - step, or nullptr.
+TUpDown* PlusMinusTarget(const TWinControl& parent) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        if (auto* upDown = dynamic_cast<TUpDown*>(parent.Controls(i)); upDown && upDown->PlusMinusKeys()) return upDown;
+        if (auto* windowed = dynamic_cast<TWinControl*>(parent.Controls(i)))
+            if (TUpDown* inside = PlusMinusTarget(*windowed)) return inside;
+    }
+    return nullptr;
 }
 
 QWidget* CheckedItem(const TRadioGroup& group) {
@@ -137,6 +152,22 @@ void SelectNextInContainer(bool forward) {
     if (next && next != focus) Focus(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
+// The window's outer rectangle on the screen: the designed one when it fits the available area
+// of the screen it lies on, else moved and shrunk to fit that area, so that every control stays
+// reachable through the scroll bars.
+QRect PlaceOnScreen(const QRect& designed) {
+    const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return designed;
+    const QRect area = screen->availableGeometry();
+    if (area.contains(designed)) return designed;
+    const int width = std::min(designed.width(), area.width());
+    const int height = std::min(designed.height(), area.height());
+    const int left = std::clamp(designed.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(designed.top(), area.top(), area.top() + area.height() - height);
+    return {left, top, width, height};
+}
+
 }  // namespace
 
 namespace detail {
@@ -191,6 +222,14 @@ bool HandleFormKey(TForm& form, const QKeyEvent& event) {
         if (mods != Qt::AltModifier) return false;
         form.Close();
         return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus: {
+        // Each press steps once, a held key's repeats too, as a held arrow does.
+        TUpDown* upDown = PlusMinusTarget(form);
+        if ((mods & (Qt::ControlModifier | Qt::AltModifier)) || !upDown || !upDown->CanFocus()) return false;
+        upDown->Step(key == Qt::Key_Plus ? TUDBtnType::btNext : TUDBtnType::btPrev);
+        return true;
+    }
     default:
         break;
     }
@@ -243,7 +282,9 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::SetClientSize(int width, int height) { Host().Widget()->resize(width, height); }
 
-void TForm::SetIcon(const char* const* xpm) { Host().Widget()->setWindowIcon(QIcon(QPixmap(xpm))); }
+void TForm::SetIcon(const char* const* xpm, TLargerIcons larger) {
+    Host().Widget()->setWindowIcon(detail::ToQIcon(xpm, larger));
+}
 
 void TForm::Show() {
     UpdateScrollRange();
@@ -320,7 +361,13 @@ void TForm::VisibleChanged() {
         window->hide();
         return;
     }
-    window->move(Left(), Top());
+    // The frame and title bar take the difference between the outer and the client size.
+    const QRect designed(Left(), Top(), Width(), Height());
+    const QRect placed = PlaceOnScreen(designed);
+    if (placed != designed)
+        window->resize(window->width() - (designed.width() - placed.width()),
+                       window->height() - (designed.height() - placed.height()));
+    window->move(placed.topLeft());
     window->showNormal();
     window->activateWindow();
 }

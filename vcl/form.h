@@ -1,13 +1,15 @@
 #pragma once
 // TForm: a top-level window. It opens at its designed screen place with its designed client
-// size, fills the client area not covered by controls with its Brush, shows scroll bars when
-// the client area is smaller than the extent of its controls, and runs OnCreate once its
-// description is complete.
+// size (moved and shrunk to fit a screen too small for it), fills the client area not covered
+// by controls with its Brush, shows scroll bars when the client area is smaller than the extent
+// of its controls, and runs OnCreate once its description is complete.
 //
 // The form also handles the dialog keys wherever the focus is: Tab and Shift+Tab cycle through
 // the reachable tab stops; the arrow keys move within a container (tab stop or not); Enter
 // clicks the focused push button or else the Default button; Esc clicks the Cancel button;
-// a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window.
+// a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window; + and -
+// (main keyboard or keypad, without Ctrl and Alt) step the up-down that takes them, as a click
+// on its arrows does, while it can take input.
 
 #include "vcl/control.h"
 
@@ -28,13 +30,15 @@ public:
     void SetClientSize(int width, int height);
     TBrush& Brush() { return brush_; }
     const TBrush& Brush() const { return brush_; }
-    // An XPM image: the icon shown in the title bar.
-    void SetIcon(const char* const* xpm);
+    // The icon shown in the title bar: a 32 x 32 XPM image, and the same picture at larger
+    // sizes for displays of a higher pixel density.
+    void SetIcon(const char* const* xpm, TLargerIcons larger = {});
 
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int value) { modalResult_ = value; }
 
-    // Shows the window at its designed place in its normal state.
+    // Shows the window at its designed place in its normal state; on a screen whose available
+    // area is smaller than the designed rectangle, placed and sized to fit that area.
     void Show();
     // Closes the window at once (there is no close query); closing the main form ends the
     // program.

@@ -1,5 +1,6 @@
 #include "vcl/graphics.h"
 
+#include "vcl/font_faces.h"
 #include "vcl/qt_values.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cmath>
 
 namespace vcl {
@@ -25,6 +28,10 @@ TColor ColorToRGB(TColor color) {
     }
     return RGB(c.red(), c.green(), c.blue());
 }
+
+TFont::TFont(const TFont& o)
+    : resolved_(o.resolved_), name_(o.name_), height_(o.height_), style_(o.style_), color_(o.color_),
+      charset_(o.charset_) {}
 
 void TFont::SetName(const std::string& name) { if (name != name_) { name_ = name; Changed(); } }
 void TFont::SetHeight(int height) { if (height != height_) { height_ = height; Changed(); } }
@@ -54,11 +61,15 @@ void TFont::Changed() {
 
 const TFont::Resolved& TFont::Resolve() const {
     if (!resolved_) {
-        QFont qfont(detail::ToQString(name_));
+        QFont qfont(detail::DrawingFamily(name_));
         // A negative height is the character height without internal leading: the em size.
         qfont.setPixelSize(std::max(1, height_ < 0 ? -height_ : height_));
         qfont.setBold(HasStyle(style_, TFontStyle::fsBold));
         qfont.setItalic(HasStyle(style_, TFontStyle::fsItalic));
+        qfont.setUnderline(HasStyle(style_, TFontStyle::fsUnderline));
+        // Light (vertical only) hinting whatever the system's font configuration asks for, so
+        // the text looks the same everywhere: a desktop's default, and what the window shows.
+        qfont.setHintingPreference(QFont::PreferVerticalHinting);
         resolved_ = std::make_shared<const Resolved>(Resolved{qfont, QFontMetrics(qfont)});
     }
     return *resolved_;
@@ -77,32 +88,103 @@ void TCanvas::FillRect(const TRect& rect, TColor color) {
 void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
     QPainter& p = impl_.painter;
     const TFont::Resolved& resolved = font.Resolve();
+    if (resolved.layouts.size() >= TFont::Resolved::kCachedTexts) resolved.layouts.clear();
+    const auto [at, added] = resolved.layouts.try_emplace(text);
+    if (added) {
+        at->second.setTextFormat(Qt::PlainText);
+        at->second.setText(detail::ToQString(text));
+        at->second.prepare(QTransform(), resolved.font);
+    }
     p.setFont(resolved.font);
     p.setPen(detail::ToQColor(font.Color()));
-    p.drawText(x, y + resolved.metrics.ascent(), detail::ToQString(text));
+    p.drawStaticText(x, y, at->second);
 }
+
+namespace {
+
+// On a display of ratio 1 the figures are drawn pixel for pixel with a one-pixel pen, as
+// designed. On a denser display a pen one logical pixel wide keeps outlines as heavy as at
+// ratio 1, and circles are anti-aliased instead of stair-stepped.
+bool Dense(const QPainter& p) { return p.device()->devicePixelRatio() != 1.0; }
+
+QPen DensePen(TColor color) { return QPen(detail::ToQColor(color), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
+
+// A rectangle whose one-pixel outline lies inside rect (right and bottom exclusive).
+QRectF OutlineRect(const TRect& rect) {
+    return QRectF(rect.Left + 0.5, rect.Top + 0.5, rect.Width() - 1.0, rect.Height() - 1.0);
+}
+
+// An ellipse of the given size and colours on a transparent ground. The board shows the same few
+// discs over and over: each is drawn once and then copied, pixel for pixel the same.
+const QImage& EllipseImage(int width, int height, QRgb brush, QRgb pen) {
+    struct Key {
+        int width, height;
+        QRgb brush, pen;
+        bool operator<(const Key& o) const {
+            return std::tie(width, height, brush, pen) < std::tie(o.width, o.height, o.brush, o.pen);
+        }
+    };
+    static std::map<Key, QImage> images;
+    if (images.size() >= 64) images.clear();  // only a few kinds are ever shown at once
+    const auto [at, added] = images.try_emplace(Key{width, height, brush, pen});
+    if (added) {
+        QImage& image = at->second;
+        image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor::fromRgb(pen), 0));  // cosmetic: exactly one pixel wide
+        p.setBrush(QColor::fromRgb(brush));
+        // Qt's aliased outline covers width + 1 pixels; the rectangle's right and bottom edges
+        // lie outside the ellipse.
+        p.drawEllipse(QRect(0, 0, width - 1, height - 1));
+    }
+    return at->second;
+}
+
+}  // namespace
 
 void TCanvas::Ellipse(const TRect& rect, TColor brush, TColor pen) {
     QPainter& p = impl_.painter;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(detail::ToQColor(pen), 0));  // cosmetic: exactly one pixel wide
-    p.setBrush(detail::ToQColor(brush));
-    // Qt's aliased outline covers width + 1 pixels; the rectangle's right and bottom edges
-    // lie outside the ellipse.
-    p.drawEllipse(QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1));
-    p.restore();
+    if (Dense(p)) {
+        p.save();
+        p.setBrush(detail::ToQColor(brush));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(DensePen(pen));
+        p.drawEllipse(OutlineRect(rect));
+        p.restore();
+        return;
+    }
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    p.drawImage(rect.Left, rect.Top,
+                EllipseImage(rect.Width(), rect.Height(), detail::ToQColor(brush).rgb(), detail::ToQColor(pen).rgb()));
 }
 
 void TCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
     QPainter& p = impl_.painter;
+    if (Dense(p)) {
+        // Through the middle of the end pixels, so the line covers them whole.
+        p.setPen(DensePen(pen));
+        p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        return;
+    }
+    // The bevels are all straight across or down: filling their pixels is far cheaper than
+    // stroking, and covers exactly the same ones.
+    if (x1 == x2 || y1 == y2) {
+        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                   detail::ToQColor(pen));
+        return;
+    }
     p.setPen(QPen(detail::ToQColor(pen), 0));
     p.drawLine(x1, y1, x2, y2);
 }
 
 TTextExtent TextExtent(const TFont& font, const std::string& text) {
-    const QFontMetrics& metrics = font.Resolve().metrics;
-    return {metrics.horizontalAdvance(detail::ToQString(text)), metrics.height()};
+    const TFont::Resolved& resolved = font.Resolve();
+    if (resolved.widths.size() >= TFont::Resolved::kCachedTexts) resolved.widths.clear();
+    const auto [at, added] = resolved.widths.try_emplace(text, 0);
+    if (added) at->second = resolved.metrics.horizontalAdvance(detail::ToQString(text));
+    return {at->second, resolved.metrics.height()};
 }
 
 }  // namespace vcl

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace vcl {
@@ -36,7 +38,7 @@ inline constexpr TColor clWindowFrame = TColor(0xFF000006);
 // The plain 0x00BBGGRR value a colour is drawn with on this desktop.
 TColor ColorToRGB(TColor color);
 
-enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2 };
+enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 using TFontStyles = unsigned;  // a set of TFontStyle bits
 constexpr TFontStyles operator|(TFontStyle a, TFontStyle b) { return unsigned(a) | unsigned(b); }
 constexpr bool HasStyle(TFontStyles styles, TFontStyle s) { return (styles & unsigned(s)) != 0; }
@@ -48,6 +50,12 @@ enum class TFontCharset { DEFAULT_CHARSET, ANSI_CHARSET };
 class TFont {
 public:
     static constexpr int PixelsPerInch = 96;
+
+    // A copy is a value of its own: it does not call the original's OnChange. A control takes
+    // a font over with Assign, so there is no assignment.
+    TFont() = default;
+    TFont(const TFont& other);
+    TFont& operator=(const TFont&) = delete;
 
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name);
@@ -88,6 +96,11 @@ private:
 
 class TBrush {
 public:
+    // A copy is a value of its own, without the original's OnChange.
+    TBrush() = default;
+    TBrush(const TBrush& other) : color_(other.color_) {}
+    TBrush& operator=(const TBrush&) = delete;
+
     TColor Color() const { return color_; }
     void SetColor(TColor color);
     std::function<void()> OnChange;
@@ -119,6 +132,10 @@ public:
 private:
     Impl& impl_;
 };
+
+// An icon's picture at sizes above its 32 x 32 XPM image, each as the data of a PNG file: what
+// displays of a higher pixel density show.
+using TLargerIcons = std::initializer_list<std::span<const unsigned char>>;
 
 enum class TAlignment { taLeftJustify, taCenter };
 

@@ -3,16 +3,34 @@
 #include "vcl/application.h"
 #include "vcl/exceptions.h"
 
+#include <iostream>
+
 namespace vcl::detail {
+
+namespace {
+
+// Hands an error to the application object. Without one (before it is made or after it is
+// gone) there is nobody to show it, and an error must not vanish: it goes to stderr as the
+// line a message box would show.
+void Report(const std::exception& error) {
+    if (Application) {
+        Application->HandleException(error);
+        return;
+    }
+    if (dynamic_cast<const EAbort*>(&error)) return;
+    std::cerr << ErrorBoxText(error.what()) << std::endl;
+}
+
+}  // namespace
 
 void Invoke(const std::function<void()>& handler) {
     if (!handler) return;
     try {
         handler();
     } catch (const std::exception& error) {
-        if (Application) Application->HandleException(error);
+        Report(error);
     } catch (...) {
-        if (Application) Application->HandleException(Exception("Unbekannter Fehler"));
+        Report(Exception("Unbekannter Fehler"));
     }
 }
 

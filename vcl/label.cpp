@@ -1,5 +1,9 @@
 #include "vcl/label.h"
 
+#include "vcl/accessible_events.h"
+
+#include <utility>
+
 namespace vcl {
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
@@ -7,9 +11,11 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TLabel::SetCaption(const std::string& caption) {
+    const std::string before = caption_.Text();
     if (!caption_.SetText(caption)) return;
     AdjustSize();
     Invalidate();
+    detail::AccessibleCaptionChanged(*this, before);
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
@@ -17,7 +23,11 @@ void TLabel::SetAlignment(TAlignment alignment) {
     Invalidate();
 }
 
-void TLabel::FontChanged() { AdjustSize(); }
+// A colour or style change keeps the size, so AdjustSize alone would not repaint.
+void TLabel::FontChanged() {
+    AdjustSize();
+    Invalidate();
+}
 
 void TLabel::AdjustSize() {
     const TTextExtent extent = caption_.Measure(Font());

@@ -7,16 +7,26 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
 
 #include <string>
+#include <unordered_map>
 
 namespace vcl {
 
 struct TFont::Resolved {
     QFont font;
     QFontMetrics metrics;
+    // Texts measured and laid out in this font. Controls share one description and often one
+    // text (the base labels' "2"), so each text is shaped once per description, not at every
+    // measurement and paint. The read-outs show ever new numbers: the caches stay small by
+    // starting afresh when full.
+    static constexpr std::size_t kCachedTexts = 256;
+    mutable std::unordered_map<std::string, int> widths{};
+    mutable std::unordered_map<std::string, QStaticText> layouts{};
 };
 
 class TCanvas::Impl {
@@ -29,6 +39,8 @@ namespace detail {
 
 QColor ToQColor(TColor color);
 const QFont& ToQFont(const TFont& font);
+// The XPM picture for a device pixel ratio of 1, and the larger pictures for denser displays.
+QIcon ToQIcon(const char* const* xpm, TLargerIcons larger);
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
 

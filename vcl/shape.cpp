@@ -1,12 +1,17 @@
 #include "vcl/shape.h"
 
+#include "vcl/accessible_events.h"
+
 #include <algorithm>
 
 namespace vcl {
 
 TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 65, 65);
-    brush_.OnChange = [this] { Invalidate(); };
+    brush_.OnChange = [this] {
+        Invalidate();
+        detail::AccessibleBrushChanged(*this);
+    };
 }
 
 void TShape::SetShape(TShapeType shape) {
@@ -14,11 +19,13 @@ void TShape::SetShape(TShapeType shape) {
     Invalidate();
 }
 
-void TShape::Paint(TCanvas& canvas) const {
+TRect TShape::FigureRect() const {
     const int diameter = std::min(Width(), Height());
     const int x = (Width() - diameter) / 2;
     const int y = (Height() - diameter) / 2;
-    canvas.Ellipse({x, y, x + diameter, y + diameter}, brush_.Color(), penColor_);
+    return {x, y, x + diameter, y + diameter};
 }
+
+void TShape::Paint(TCanvas& canvas) const { canvas.Ellipse(FigureRect(), brush_.Color(), penColor_); }
 
 }  // namespace vcl

@@ -19,6 +19,8 @@ public:
     const TBrush& Brush() const { return brush_; }
     TColor PenColor() const { return penColor_; }
 
+    // The square the circle is drawn in, relative to the control (right and bottom exclusive).
+    TRect FigureRect() const;
     void Paint(TCanvas& canvas) const override;
 
 private:

@@ -22,9 +22,11 @@ void TStaticText::SetAlignment(TAlignment alignment) {
     Invalidate();
 }
 
+// The widget repaints itself only when the toolkit's font differs; a colour lives beside it.
 void TStaticText::FontChanged() {
     TWinControl::FontChanged();
     AdjustSize();
+    Invalidate();
 }
 
 void TStaticText::AdjustSize() {

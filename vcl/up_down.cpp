@@ -1,5 +1,6 @@
 #include "vcl/up_down.h"
 
+#include "vcl/accessible_events.h"
 #include "vcl/handler_call.h"
 #include "vcl/widget_host.h"
 
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -102,13 +104,17 @@ void TUpDown::SetMax(std::int16_t value) {
     position_ = std::min(position_, max_);
 }
 
-void TUpDown::SetPosition(std::int16_t value) { position_ = std::clamp(value, min_, std::max(min_, max_)); }
+void TUpDown::SetPosition(std::int16_t value) {
+    const std::int16_t before = std::exchange(position_, std::clamp(value, min_, std::max(min_, max_)));
+    if (position_ != before) detail::AccessibleValueChanged(*this);
+}
 
 void TUpDown::Step(TUDBtnType button) {
     const int step = button == TUDBtnType::btNext ? 1 : -1;
     const int next = std::clamp(position_ + step, int(min_), int(std::max(min_, max_)));
     if (next == position_) return;
     position_ = std::int16_t(next);
+    detail::AccessibleValueChanged(*this);
     detail::Invoke([&] {
         if (OnClick) OnClick(this, button);
     });

@@ -33,6 +33,9 @@ public:
     std::int16_t Position() const { return position_; }
     // Kept within Min..Max; fires no event.
     void SetPosition(std::int16_t value);
+    // Whether the keys + and - step it, wherever the focus is on its form (see TForm).
+    bool PlusMinusKeys() const { return plusMinusKeys_; }
+    void SetPlusMinusKeys(bool value) { plusMinusKeys_ = value; }
 
     // One step as a click on an arrow makes it: moves Position and fires OnClick if it changed.
     void Step(TUDBtnType button);
@@ -41,6 +44,7 @@ public:
 
 private:
     std::int16_t min_ = 0, max_ = 100, position_ = 0;
+    bool plusMinusKeys_ = false;
 };
 
 }  // namespace vcl

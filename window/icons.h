@@ -2,11 +2,18 @@
 
 // Lumetra's own icons, as XPM data: three indicator lamps (lit, off, lit) above the digits
 // "1 0 1", the way the program shows a number built from its bits.
+
+#include <span>
+
 namespace lumetra::icons {
 
 // 32 x 32 in the classic 16-colour palette, transparent corners ("None").
 extern const char* const kApplication[];
 // 32 x 32 full-colour version of the same picture, shown in the title bar.
 extern const char* const kWindow[];
+// The same picture at 48 and 64 pixels, made from the scalable icon (PNG data): what displays of
+// a higher pixel density show of both icons.
+extern const std::span<const unsigned char> kIcon48;
+extern const std::span<const unsigned char> kIcon64;
 
 }  // namespace lumetra::icons

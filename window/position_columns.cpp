@@ -16,6 +16,14 @@ using namespace vcl;
 // settings of each control follow the same order throughout.
 void CreatePositionColumns(TForm& form, TPanel& panel, PositionTables& tables,
                            const TNotifyEvent& positionButtonClick) {
+    // The base labels' font starts from the panel's; its character set stays that of the
+    // window's font. Made once and handed over whole, so no label measures its text in a font
+    // on the way to this one.
+    TFont baseFont(panel.Font());
+    baseFont.SetSize(13);
+    baseFont.SetName("Courier New");
+    baseFont.SetStyle(TFontStyles(TFontStyle::fsBold));
+    baseFont.SetColor(clNavy);
     for (int i = 0; i < kPositionCount; ++i) {
         auto* label = new TLabel(&form);
         tables.BaseLabels[i] = label;
@@ -24,11 +32,7 @@ void CreatePositionColumns(TForm& form, TPanel& panel, PositionTables& tables,
         label->SetLeft(44 + 32 * i);
         label->SetTop(73);
         label->SetAlignment(TAlignment::taCenter);
-        // Starts from the panel's font; its character set stays that of the window's font.
-        label->Font().SetSize(13);
-        label->Font().SetName("Courier New");
-        label->Font().SetStyle(TFontStyles(TFontStyle::fsBold));
-        label->Font().SetColor(clNavy);
+        label->Font().Assign(baseFont);
         label->SetTag(i);
         label->SetCaption("2");
         label->Show();

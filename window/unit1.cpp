@@ -1,5 +1,6 @@
 #include "window/unit1.h"
 
+#include "window/accessible_names.h"
 #include "window/icons.h"
 #include "window/position_columns.h"
 
@@ -64,10 +65,13 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     SetClientSize(Scaled(1169), Scaled(606));
     SetColor(clBtnFace);
     Font().Assign(ToFont(kFontA, kFontA.height));
-    SetIcon(icons::kWindow);
+    SetIcon(icons::kWindow, {icons::kIcon48, icons::kIcon64});
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
 
     CreateControls();
+    SetAccessibleDescriber(*this, [this](const TControl& control, TAccessibleInfo& info) {
+        DescribeForScreenReader(*this, control, info);
+    });
 
     board_.emplace(Tables, BoardControls{
                                .BitBtn1 = BitBtn1,
@@ -82,10 +86,15 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     DoCreate();
 }
 
+// The controls are freed by TForm after this class's members are gone: screen readers must not
+// ask for names derived from them any more.
+TForm1::~TForm1() { SetAccessibleDescriber(*this, nullptr); }
+
 // The fixed controls in nesting and creation order. Creation order is also the stacking order
 // of windowed siblings (later on top) and their tab order. A control with no font line shows
 // the window's font A; a label or static text sizes itself to its text, so the Width and
-// Height given here are what its text measured when the window was designed.
+// Height given here are what its text measured when the window was designed. A text gets its
+// font before its caption, so that it measures the caption once, in the font it shows.
 void TForm1::CreateControls() {
     // ---- On the window --------------------------------------------------------------------
     //                                 name           Left  Top  Width Height
@@ -98,38 +107,38 @@ void TForm1::CreateControls() {
     // The captions of two read-out rows in Panel1. They are the window's own children, made
     // after Panel1 and so shown above it.
     StaticText6 = Make<TStaticText>(this, "StaticText6", 264,  504,   201,   23);
-    StaticText6->SetCaption("Aktuell geschaltener Bitwert:");
     SetOwnFont(*StaticText6, kFontF);
+    StaticText6->SetCaption("Aktuell geschaltener Bitwert:");
 
     StaticText7 = Make<TStaticText>(this, "StaticText7", 120,  544,   230,   23);
-    StaticText7->SetCaption("Aktuell geschaltener Gesamtwert:");
     SetOwnFont(*StaticText7, kFontF);
+    StaticText7->SetCaption("Aktuell geschaltener Gesamtwert:");
 
     // ---- In Panel1 --------------------------------------------------------------------------
     //                                     name            Left  Top  Width Height
     lblOutput = Make<TLabel>(Panel1,         "lblOutput",    608,  456,   11,   22);
-    lblOutput->SetCaption("0");
     SetOwnFont(*lblOutput, kFontB);
+    lblOutput->SetCaption("0");
 
     Label3 = Make<TLabel>(Panel1,            "Label3",       472,  496,   11,   22);
-    Label3->SetCaption("0");
     SetOwnFont(*Label3, kFontB);
+    Label3->SetCaption("0");
 
     Label4 = Make<TLabel>(Panel1,            "Label4",       344,  536,   11,   22);
-    Label4->SetCaption("0");
     SetOwnFont(*Label4, kFontB);
+    Label4->SetCaption("0");
 
     StaticText1 = Make<TStaticText>(Panel1,  "StaticText1",  432,  456,  172,   23);
-    StaticText1->SetCaption("Aktuell geschaltenes Bit:");
     SetOwnFont(*StaticText1, kFontF);
+    StaticText1->SetCaption("Aktuell geschaltenes Bit:");
 
     StaticText2 = Make<TStaticText>(Panel1,  "StaticText2",   16,   16,  140,   28);
-    StaticText2->SetCaption("Binärrechnung");
     SetOwnFont(*StaticText2, kFontE);
+    StaticText2->SetCaption("Binärrechnung");
 
     StaticText3 = Make<TStaticText>(Panel1,  "StaticText3",  528,   16,   90,   23);
-    StaticText3->SetCaption("Gesetzte Bits");
     SetOwnFont(*StaticText3, kFontG);
+    StaticText3->SetCaption("Gesetzte Bits");
     StaticText3->SetAlignment(TAlignment::taCenter);
 
     GroupBox1 = Make<TGroupBox>(Panel1,      "GroupBox1",    640,  408,  481,  153);
@@ -139,21 +148,21 @@ void TForm1::CreateControls() {
     StaticText8->SetCaption("Begonnen am:");
 
     StaticText9 = Make<TStaticText>(Panel1,  "StaticText9",  816,   16,   58,   17);
-    StaticText9->SetCaption("04.03.2017");
     SetOwnFont(*StaticText9, kFontH);
+    StaticText9->SetCaption("04.03.2017");
 
     StaticText10 = Make<TStaticText>(Panel1, "StaticText10", 888,   16,  106,   17);
     StaticText10->SetCaption("Aktueller Arbeitsstand");
 
     StaticText11 = Make<TStaticText>(Panel1, "StaticText11", 1016,  16,   58,   17);
-    StaticText11->SetCaption("24.03.2017");
     SetOwnFont(*StaticText11, kFontI);
+    StaticText11->SetCaption("24.03.2017");
 
     // ---- In GroupBox1 -----------------------------------------------------------------------
     //                                       name           Left  Top  Width Height
     Label1 = Make<TLabel>(GroupBox1,           "Label1",       416,   96,   11,   22);
-    Label1->SetCaption("0");
     SetOwnFont(*Label1, kFontC);
+    Label1->SetCaption("0");
 
     // A bitmap button's kind comes after its caption: the kind's standard caption shows only on
     // a button without one of its own (BitBtn3).
@@ -175,6 +184,7 @@ void TForm1::CreateControls() {
     UpDown1->SetMin(1);
     UpDown1->SetMax(32);
     UpDown1->SetPosition(1);
+    UpDown1->SetPlusMinusKeys(true);  // a keyboard-only user steps the count too
     UpDown1->SetEnabled(false);
     UpDown1->OnClick = [this](TObject* sender, TUDBtnType button) { UpDown1Click(sender, button); };
 

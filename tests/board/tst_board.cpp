@@ -1,73 +1,132 @@
 // The bit board in the real window, driven by real mouse clicks and key presses: the start
-// state, switching positions, confirming the colour, stepping the count, the reset, and what
-// the window then shows.
+// state, which input reaches which handler, switching positions, confirming the colour,
+// stepping the count, the reset, the guards against a wrong sender or count, and what the
+// window then shows.
 
-#include "tests/board/board_window.h"
+#include "tests/board/board_checks.h"
+#include "tests/support/stderr_capture.h"
 
 using namespace vcl;
-using lumetra::TForm1;
 
-using namespace board_test;
+namespace {
 
+// The board in one line: phase, count, the positions that are on, the three read-outs and the
+// colour choice.
+QString Summary() {
+    QString on;
+    for (int i = 0; i < 32; ++i)
+        if (On(i)) on += QString(" %1").arg(i);
+    return QString("%1, %2 in play, on:%3, lblOutput %4, Label3 %5, Label4 %6, item %7")
+        .arg(QString::fromStdString(Phase()))
+        .arg(Form1->UpDown1->Position())
+        .arg(on)
+        .arg(QString::fromStdString(Form1->lblOutput->Caption()), QString::fromStdString(Form1->Label3->Caption()),
+             QString::fromStdString(Form1->Label4->Caption()))
+        .arg(Form1->RadioGroup1->ItemIndex());
+}
+
+// Whether the window is as it opened, naming the first control that is not.
+void CheckStartState() {
+    const WindowState now = CaptureState();
+    QVERIFY2(now == Start().state, qPrintable(FirstDifference(now, Start().state)));
+}
+
+// Puts UpDown1's range back when a test has widened it.
+struct RangeGuard {
+    ~RangeGuard() {
+        Form1->UpDown1->SetMin(1);
+        Form1->UpDown1->SetMax(32);
+    }
+};
+
+}  // namespace
 
 class TstBoard : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestApplication(); }
+    void cleanup() { RestoreWindow(); }
 
+    // The one place where the start state is spelled out; elsewhere it is compared with what
+    // the window opened with.
     void startState() {
-        Window w;
-        const auto& t = w->Tables;
+        const auto& t = Form1->Tables;
         for (std::size_t i = 0; i < 32; ++i) {
-            QCOMPARE(w.InPlay(int(i)), i == 31);
+            QCOMPARE(InPlay(int(i)), i == 31);
             QCOMPARE(t.PositionButtons[i]->Visible(), i == 31);
             QCOMPARE(t.BaseLabels[i]->Visible(), i == 31);
             QVERIFY(!t.PositionButtons[i]->Enabled());
             QVERIFY(!t.WeightLabels[i]->Visible());
             QCOMPARE(t.IndicatorDiscs[i]->Brush().Color(), clSilver);
         }
-        QCOMPARE(w->Board().RunningTotal(), 0);
-        for (const TLabel* readOut : {w->lblOutput, w->Label3, w->Label4, w->Label1}) QCOMPARE(readOut->Caption(), "0");
-        QCOMPARE(w->Edit1->Text(), "1");
-        QVERIFY(!w->UpDown1->Enabled());
-        QCOMPARE(w->UpDown1->Position(), 1);
-        QCOMPARE(w->RadioGroup1->ItemIndex(), 0);
-        QVERIFY(w->RadioGroup1->Enabled() && w->BitBtn1->Enabled() && w->BitBtn2->Enabled());
+        QCOMPARE(Form1->Board().RunningTotal(), 0);
+        for (const TLabel* readOut : {Form1->lblOutput, Form1->Label3, Form1->Label4, Form1->Label1})
+            QCOMPARE(readOut->Caption(), "0");
+        QCOMPARE(Form1->Edit1->Text(), "1");
+        QCOMPARE(Form1->UpDown1->Position(), 1);
+        QCOMPARE(Form1->RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(Phase(), "colour choice");
+        CheckStartState();
         // The one visible button is disabled: clicking it changes nothing, not even lblOutput.
-        w.ClickPosition(31);
-        w.Step(true);
-        QCOMPARE(w->lblOutput->Caption(), "0");
-        QCOMPARE(w->UpDown1->Position(), 1);
-        QVERIFY(!w.On(31));
+        ClickPosition(31);
+        Step(true);
+        CheckStartState();
     }
 
-    void positionsCarryIndexExponentAndWeight_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("weight");
-        QTest::newRow("leftmost") << 0 << "31" << "2147483648";
-        QTest::newRow("exponent 30") << 1 << "30" << "1073741824";
-        QTest::newRow("exponent 10") << 21 << "10" << "1024";
-        QTest::newRow("exponent 5") << 26 << "5" << "32";
-        QTest::newRow("rightmost") << 31 << "0" << "1";
+    // Each control that takes input, with the click or key that reaches it, and what that
+    // changes on the board. A handler bound to the wrong control, or to none, fails here.
+    // "open" is: Rot chosen, confirmed, three positions in play, exponent 2 (index 29) on.
+    void inputReachesItsHandler_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        const QString open = "switching, 3 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1";
+        const QString reset = "colour choice, 1 in play, on:, lblOutput 2, Label3 0, Label4 0, item 0";
+        QTest::newRow("BitBtn1 click") << "start" << "click BitBtn1"
+                                       << "switching, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 0";
+        QTest::newRow("Enter on BitBtn1") << "start" << "Enter"
+                                          << "switching, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 0";
+        QTest::newRow("Enter on the item Grün") << "Grün" << "Enter"
+                                                << "switching, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 2";
+        QTest::newRow("item Blau click") << "start" << "click Blau"
+                                         << "colour choice, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 3";
+        QTest::newRow("the setup itself") << "open" << "nothing" << open;
+        QTest::newRow("BitBtn2 click") << "open" << "click BitBtn2" << reset;
+        QTest::newRow("Esc") << "open" << "Esc" << reset;
+        QTest::newRow("UpDown1 up") << "open" << "up"
+                                    << "switching, 4 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1";
+        QTest::newRow("UpDown1 down") << "open" << "down"
+                                      << "switching, 2 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1";
+        QTest::newRow("button 0 click") << "open" << "click 31"
+                                        << "switching, 3 in play, on: 29 31, lblOutput 0, Label3 1, Label4 5, item 1";
+        QTest::newRow("button 2 click, off") << "open" << "click 29"
+                                             << "switching, 3 in play, on:, lblOutput 2, Label3 0, Label4 0, item 1";
+        QTest::newRow("Space on button 1") << "open" << "Space on 30"
+                                           << "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1";
+        QTest::newRow("Enter on button 1") << "open" << "Enter on 30"
+                                           << "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1";
     }
-    void positionsCarryIndexExponentAndWeight() {
-        QFETCH(int, index);
-        QFETCH(QString, button);
-        QFETCH(QString, weight);
-        Window w;
-        const auto i = std::size_t(index);
-        const auto& t = w->Tables;
-        QCOMPARE(t.PositionButtons[i]->Caption(), S(button));
-        QCOMPARE(t.WeightLabels[i]->Caption(), S(weight));
-        for (const TComponent* c : std::initializer_list<const TComponent*>{
-                 t.PositionButtons[i], t.BaseLabels[i], t.NavyDiscs[i], t.WhiteDiscs[i], t.IndicatorDiscs[i], t.WeightLabels[i]})
-            QCOMPARE(c->Tag(), index);
-    }
-
-    // Every weight caption is the plain decimal text of 2^exponent.
-    void weightCaptionsArePlainPowersOfTwo() {
-        for (int e = 0; e < 32; ++e) QCOMPARE(lumetra::WeightCaption(e), std::to_string(std::uint64_t(1) << e));
+    void inputReachesItsHandler() {
+        QFETCH(QString, setup);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        if (setup == "Grün") ChooseColour(2);
+        if (setup == "open") {
+            ChooseColour(1);
+            Open(3);
+            ClickPosition(29);
+        }
+        const auto focusPosition = [](int i) { Form1->Tables.PositionButtons[std::size_t(i)]->SetFocus(); };
+        if (input == "click BitBtn1") Click(Form1->BitBtn1);
+        if (input == "click BitBtn2") Click(Form1->BitBtn2);
+        if (input == "click Blau") ChooseColour(3);
+        if (input == "Enter") Key(Qt::Key_Return);
+        if (input == "Esc") Key(Qt::Key_Escape);
+        if (input == "up" || input == "down") Step(input == "up");
+        if (input.startsWith("click ") && input[6].isDigit()) ClickPosition(input.mid(6).toInt());
+        if (input == "Space on 30") focusPosition(30), Key(Qt::Key_Space);
+        if (input == "Enter on 30") focusPosition(30), Key(Qt::Key_Return);
+        QCOMPARE(Summary(), after);
+        CheckInvariants();
     }
 
     void switchingOnAndOffInEachColour_data() {
@@ -81,119 +140,117 @@ private slots:
     void switchingOnAndOffInEachColour() {
         QFETCH(int, item);
         QFETCH(int, colour);
-        Window w;
-        w.ChooseColour(item);
-        QCOMPARE(w->RadioGroup1->ItemIndex(), item);
-        w.Open(6);
-        w.ClickPosition(26);  // exponent 5
-        QCOMPARE(w->lblOutput->Caption(), "5");
-        QCOMPARE(w->Label3->Caption(), "32");
-        QCOMPARE(w.Total(), "32");
-        QVERIFY(w->Tables.WeightLabels[26]->Visible());
-        QCOMPARE(w->Tables.IndicatorDiscs[26]->Brush().Color(), TColor(colour));
-        w.ClickPosition(31);
-        QCOMPARE(w->lblOutput->Caption(), "0");
-        QCOMPARE(w->Label3->Caption(), "1");
-        QCOMPARE(w.Total(), "33");
-        w.ClickPosition(26);  // off again
-        QCOMPARE(w->lblOutput->Caption(), "5");
-        QCOMPARE(w->Label3->Caption(), "0");
-        QCOMPARE(w.Total(), "1");
-        QCOMPARE(w->Tables.IndicatorDiscs[26]->Brush().Color(), clSilver);
-        QVERIFY(!w->Tables.WeightLabels[26]->Visible());
-        w.CheckInvariants();
+        ChooseColour(item);
+        QCOMPARE(Form1->RadioGroup1->ItemIndex(), item);
+        Open(6);
+        ClickPosition(26);  // exponent 5
+        QCOMPARE(Form1->lblOutput->Caption(), "5");
+        QCOMPARE(Form1->Label3->Caption(), "32");
+        QCOMPARE(Total(), "32");
+        QVERIFY(Form1->Tables.WeightLabels[26]->Visible());
+        QCOMPARE(Form1->Tables.IndicatorDiscs[26]->Brush().Color(), TColor(colour));
+        ClickPosition(31);
+        QCOMPARE(Form1->lblOutput->Caption(), "0");
+        QCOMPARE(Form1->Label3->Caption(), "1");
+        QCOMPARE(Total(), "33");
+        ClickPosition(26);  // off again
+        QCOMPARE(Form1->lblOutput->Caption(), "5");
+        QCOMPARE(Form1->Label3->Caption(), "0");
+        QCOMPARE(Total(), "1");
+        QCOMPARE(Form1->Tables.IndicatorDiscs[26]->Brush().Color(), clSilver);
+        QVERIFY(!Form1->Tables.WeightLabels[26]->Visible());
+        CheckInvariants();
     }
 
-    // All 32 on give 4294967295 (never negative, never wrapped); exponent 31 alone gives
-    // 2147483648 in both read-outs.
+    // Every button switches its own position and no other; all 32 on give 4294967295 (never
+    // negative, never wrapped); exponent 31 alone gives 2147483648 in both read-outs.
     void fullBoard() {
-        Window w;
-        w.Open(32);
-        QVERIFY(w.InPlay(0));
-        w.ClickPosition(0);
-        QCOMPARE(w->lblOutput->Caption(), "31");
-        QCOMPARE(w->Label3->Caption(), "2147483648");
-        QCOMPARE(w.Total(), "2147483648");
-        for (int i = 1; i < 32; ++i) w.ClickPosition(i);
-        QCOMPARE(w.Total(), "4294967295");
-        QCOMPARE(w->Board().RunningTotal(), 4294967295LL);
-        w.ClickPosition(0);
-        QCOMPARE(w.Total(), "2147483647");
-        QCOMPARE(w->Label3->Caption(), "0");
-        w.CheckInvariants();
+        Open(32);
+        QVERIFY(InPlay(0));
+        ClickPosition(0);
+        QCOMPARE(Form1->lblOutput->Caption(), "31");
+        QCOMPARE(Form1->Label3->Caption(), "2147483648");
+        QCOMPARE(Total(), "2147483648");
+        for (int i = 1; i < 32; ++i) {
+            ClickPosition(i);
+            QCOMPARE(Form1->lblOutput->Caption(), std::to_string(31 - i));
+            for (int j = 0; j < 32; ++j) QCOMPARE(On(j), j <= i);
+        }
+        QCOMPARE(Total(), "4294967295");
+        QCOMPARE(Form1->Board().RunningTotal(), 4294967295LL);
+        ClickPosition(0);
+        QCOMPARE(Total(), "2147483647");
+        QCOMPARE(Form1->Label3->Caption(), "0");
+        CheckInvariants();
     }
 
     // Confirming opens the switching phase and changes nothing else.
     void confirmingEnablesAll32Buttons() {
-        Window w;
-        w.Confirm();
-        QVERIFY(!w->BitBtn1->Enabled());
-        QVERIFY(!w->RadioGroup1->Enabled());
-        QVERIFY(w->UpDown1->Enabled());
-        for (const TButton* button : w->Tables.PositionButtons) QVERIFY(button->Enabled());
-        w.CheckInvariants();
-        QCOMPARE(w->lblOutput->Caption(), "0");
+        Confirm();
+        QCOMPARE(Phase(), "switching");
+        for (const TButton* button : Form1->Tables.PositionButtons) QVERIFY(button->Enabled());
+        CheckInvariants();
+        QCOMPARE(Form1->lblOutput->Caption(), "0");
         // A position brought into play afterwards can be switched at once.
-        w.Step(true);
-        w.ClickPosition(30);
-        QVERIFY(w.On(30));
+        Step(true);
+        ClickPosition(30);
+        QVERIFY(On(30));
     }
 
     void steppingTheCount() {
-        Window w;
-        w.Confirm();
-        w.Step(false);  // at 1: nothing
-        QCOMPARE(w->UpDown1->Position(), 1);
-        w.CheckInvariants();
-        w.Step(true);
-        QVERIFY(w.InPlay(30));
-        QCOMPARE(w->Edit1->Text(), "2");
-        QCOMPARE(w->Label1->Caption(), "1");
+        Confirm();
+        Step(false);  // at 1: nothing
+        QCOMPARE(Form1->UpDown1->Position(), 1);
+        CheckInvariants();
+        Step(true);
+        QVERIFY(InPlay(30));
+        QCOMPARE(Form1->Edit1->Text(), "2");
+        QCOMPARE(Form1->Label1->Caption(), "1");
         for (int n = 3; n <= 32; ++n) {
-            w.Step(true);
-            w.CheckInvariants();
+            Step(true);
+            CheckInvariants();
         }
-        QVERIFY(w.InPlay(0));
-        QCOMPARE(w->Label1->Caption(), "31");
-        w.Step(true);  // at 32: nothing
-        QCOMPARE(w->UpDown1->Position(), 32);
-        w.Step(false);
-        QVERIFY(!w.InPlay(0));
-        QCOMPARE(w->Edit1->Text(), "31");
-        w.CheckInvariants();
+        QVERIFY(InPlay(0));
+        QCOMPARE(Form1->Label1->Caption(), "31");
+        Step(true);  // at 32: nothing
+        QCOMPARE(Form1->UpDown1->Position(), 32);
+        Step(false);
+        QVERIFY(!InPlay(0));
+        QCOMPARE(Form1->Edit1->Text(), "31");
+        CheckInvariants();
     }
 
     // Holding an arrow steps one position at a time.
     void holdingAnArrow() {
-        Window w;
-        w.Confirm();
-        QTest::mousePress(W(*w->UpDown1), Qt::LeftButton, {}, QPoint(12, 6));
-        QTRY_VERIFY_WITH_TIMEOUT(w->UpDown1->Position() >= 4, 3000);
-        QTest::mouseRelease(W(*w->UpDown1), Qt::LeftButton, {}, QPoint(12, 6));
-        w.CheckInvariants();
+        Confirm();
+        QTest::mousePress(W(Form1->UpDown1), Qt::LeftButton, {}, QPoint(12, 6));
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->UpDown1->Position() >= 4, 3000);
+        QTest::mouseRelease(W(Form1->UpDown1), Qt::LeftButton, {}, QPoint(12, 6));
+        CheckInvariants();
     }
 
     // A position narrowed out of play while on stays on: its weight label stays in the
     // staircase and its weight in the total; back in play it still shows its colour.
     void narrowingKeepsPositionsOn() {
-        Window w;
-        w.ChooseColour(1);
-        w.Open(3);
-        w.ClickPosition(29);  // exponent 2
-        w.Step(false);
-        QVERIFY(!w.InPlay(29));
-        QVERIFY(!w->Tables.PositionButtons[29]->Visible());
-        QVERIFY(w->Tables.WeightLabels[29]->Visible());
-        QCOMPARE(w.Total(), "4");
-        w.CheckInvariants();
-        w.Step(true);
-        QVERIFY(w.InPlay(29));
-        QCOMPARE(w->Tables.IndicatorDiscs[29]->Brush().Color(), clRed);
-        w.ClickPosition(29);
-        QCOMPARE(w.Total(), "0");
-        w.CheckInvariants();
+        ChooseColour(1);
+        Open(3);
+        ClickPosition(29);  // exponent 2
+        Step(false);
+        QVERIFY(!InPlay(29));
+        QVERIFY(!Form1->Tables.PositionButtons[29]->Visible());
+        QVERIFY(Form1->Tables.WeightLabels[29]->Visible());
+        QCOMPARE(Total(), "4");
+        CheckInvariants();
+        Step(true);
+        QVERIFY(InPlay(29));
+        QCOMPARE(Form1->Tables.IndicatorDiscs[29]->Brush().Color(), clRed);
+        ClickPosition(29);
+        QCOMPARE(Total(), "0");
+        CheckInvariants();
     }
 
+    // The reset brings back the start state in every control but lblOutput, which keeps the
+    // exponent switched last (here 1, so that it cannot pass as the "0" of the start).
     void resetInSwitchingPhase_data() {
         QTest::addColumn<bool>("byEscape");
         QTest::newRow("click") << false;
@@ -201,104 +258,129 @@ private slots:
     }
     void resetInSwitchingPhase() {
         QFETCH(bool, byEscape);
-        Window w;
-        w.ChooseColour(3);
-        w.Open(5);
-        w.ClickPosition(27);  // exponent 4
-        w.ClickPosition(30);
-        w.Step(false);        // exponent 4 out of play while on
-        w.ClickPosition(31);
+        ChooseColour(3);
+        Open(5);
+        ClickPosition(27);  // exponent 4
+        ClickPosition(31);
+        Step(false);        // exponent 4 out of play while on
+        ClickPosition(30);  // exponent 1, switched last
         if (byEscape)
-            w.Key(Qt::Key_Escape);
+            Key(Qt::Key_Escape);
         else
-            w.Click(*w->BitBtn2);
-        for (int i = 0; i < 32; ++i) {
-            QVERIFY(!w.On(i));
-            QVERIFY(!w->Tables.WeightLabels[std::size_t(i)]->Visible());
-            QVERIFY(!w->Tables.PositionButtons[std::size_t(i)]->Enabled());
-            QCOMPARE(w.InPlay(i), i == 31);
-        }
-        QCOMPARE(w->Board().RunningTotal(), 0);
-        QCOMPARE(w->Label3->Caption(), "0");
-        QCOMPARE(w.Total(), "0");
-        QCOMPARE(w->lblOutput->Caption(), "0");  // the exponent switched last, kept
-        QCOMPARE(w->Edit1->Text(), "1");
-        QCOMPARE(w->Label1->Caption(), "0");
-        QCOMPARE(w->UpDown1->Position(), 1);
-        QVERIFY(!w->UpDown1->Enabled());
-        QVERIFY(w->BitBtn1->Enabled() && w->RadioGroup1->Enabled());
-        QCOMPARE(w->RadioGroup1->ItemIndex(), 0);
-        // After a new confirmation the first step up shows index 30 again.
-        w.Confirm();
-        w.Step(true);
-        QVERIFY(w.InPlay(30));
-        QVERIFY(!w.InPlay(29));
-        w.CheckInvariants();
-    }
-
-    void lblOutputSurvivesReset() {
-        Window w;
-        w.Open(6);
-        w.ClickPosition(26);
-        w.Click(*w->BitBtn2);
-        QCOMPARE(w->lblOutput->Caption(), "5");
-        QCOMPARE(w->Label3->Caption(), "0");
+            Click(Form1->BitBtn2);
+        QCOMPARE(Form1->lblOutput->Caption(), "1");
+        Form1->lblOutput->SetCaption("0");
+        CheckStartState();
         // The buttons are disabled again: a click on the one in play changes nothing.
-        w.ClickPosition(31);
-        QCOMPARE(w->lblOutput->Caption(), "5");
-        QVERIFY(!w.On(31));
+        ClickPosition(31);
+        CheckStartState();
+        // After a new confirmation the first step up shows index 30 again.
+        Confirm();
+        Step(true);
+        QVERIFY(InPlay(30));
+        QVERIFY(!InPlay(29));
+        CheckInvariants();
     }
 
     // In the colour-choice phase the reset only brings the choice back to Gelb.
     void resetInColourChoicePhase() {
-        Window w;
-        w.ChooseColour(2);
-        w->RadioGroup1->SetFocus();
-        w.Key(Qt::Key_Escape);
-        QCOMPARE(w->RadioGroup1->ItemIndex(), 0);
-        QVERIFY(w->BitBtn1->Enabled());
-        w.CheckInvariants();
+        ChooseColour(2);
+        Form1->RadioGroup1->SetFocus();
+        Key(Qt::Key_Escape);
+        CheckStartState();
     }
 
     // Enter confirms from the start; the disabled BitBtn1 then has lost the focus to no control,
     // so a second Enter does nothing. Enter and Space on a focused position button switch it.
     void keyboard() {
-        Window w;
-        QCOMPARE(w->ActiveControl(), w->BitBtn1);
-        w.Key(Qt::Key_Return);
-        QVERIFY(!w->BitBtn1->Enabled());
-        QCOMPARE(w->ActiveControl(), nullptr);
-        w.Key(Qt::Key_Return);
-        w.CheckInvariants();
-        w.Key(Qt::Key_Tab);  // BitBtn2, BitBtn3, then the one position button in play
-        w.Key(Qt::Key_Tab);
-        w.Key(Qt::Key_Tab);
-        QCOMPARE(w->ActiveControl(), w->Tables.PositionButtons[31]);
-        w.Key(Qt::Key_Return);
-        QVERIFY(w.On(31));
-        w.Key(Qt::Key_Space);
-        QVERIFY(!w.On(31));
+        QCOMPARE(Form1->ActiveControl(), Form1->BitBtn1);
+        Key(Qt::Key_Return);
+        QVERIFY(!Form1->BitBtn1->Enabled());
+        QCOMPARE(Form1->ActiveControl(), nullptr);
+        Key(Qt::Key_Return);
+        CheckInvariants();
+        Key(Qt::Key_Tab);  // BitBtn2, BitBtn3, then the one position button in play
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        QCOMPARE(Form1->ActiveControl(), Form1->Tables.PositionButtons[31]);
+        Key(Qt::Key_Return);
+        QVERIFY(On(31));
+        Key(Qt::Key_Space);
+        QVERIFY(!On(31));
         for (auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-            w.Key(Qt::Key_Return, modifier);
-            w.Key(Qt::Key_Escape, modifier);
+            Key(Qt::Key_Return, modifier);
+            Key(Qt::Key_Escape, modifier);
         }
-        QVERIFY(!w.On(31));
-        QVERIFY(w->UpDown1->Enabled());  // no reset either
+        QVERIFY(!On(31));
+        QVERIFY(Form1->UpDown1->Enabled());  // no reset either
+    }
+
+    // The position handler trusts no sender: anything but a position button switches nothing,
+    // whatever its Tag; a debug build says so on the error stream.
+    void wrongSenderSwitchesNothing_data() {
+        QTest::addColumn<QString>("sender");
+        QTest::newRow("BitBtn2, Tag 0") << "BitBtn2";
+        QTest::newRow("a weight label, Tag 26") << "weight label";
+        QTest::newRow("Tag out of range") << "Tag 40";
+        QTest::newRow("negative Tag") << "Tag -1";
+        QTest::newRow("no sender") << "none";
+    }
+    void wrongSenderSwitchesNothing() {
+        QFETCH(QString, sender);
+        Open(6);
+        TComponent stray(nullptr);
+        stray.SetTag(sender == "Tag 40" ? 40 : -1);
+        TObject* object = &stray;
+        if (sender == "BitBtn2") object = Form1->BitBtn2;
+        if (sender == "weight label") object = Form1->Tables.WeightLabels[26];
+        if (sender == "none") object = nullptr;
+        const WindowState before = CaptureState();
+        StderrCapture errors;
+        Form1->PositionButtonClick(object);
+        const WindowState after = CaptureState();
+        QVERIFY2(after == before, qPrintable(FirstDifference(after, before)));
+        const bool reported = errors.Text().find("not a position button") != std::string::npos;
+#ifdef NDEBUG
+        QVERIFY(!reported);
+#else
+        QVERIFY(reported);
+#endif
+    }
+
+    // A count outside 1..32 names no position: the count handler changes nothing (and reads no
+    // table entry outside its range).
+    void countOutOfRangeChangesNothing_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("0") << 0;
+        QTest::newRow("33") << 33;
+        QTest::newRow("40") << 40;
+        QTest::newRow("-7") << -7;
+    }
+    void countOutOfRangeChangesNothing() {
+        QFETCH(int, count);
+        RangeGuard range;
+        Open(3);
+        Form1->UpDown1->SetMin(-10);
+        Form1->UpDown1->SetMax(50);
+        Form1->UpDown1->SetPosition(std::int16_t(count));
+        const WindowState before = CaptureState();
+        Form1->UpDown1Click(Form1->UpDown1, TUDBtnType::btNext);
+        const WindowState after = CaptureState();
+        QVERIFY2(after == before, qPrintable(FirstDifference(after, before)));
     }
 
     // What the window shows: the indicator's colour at its centre, a hidden column's area
     // showing the panel, a shown weight label's text.
     void renderedBoard() {
-        Window w;
-        w.ChooseColour(2);
-        w.Open(2);
-        w.ClickPosition(31);
-        const QImage panel = W(*w->Panel1)->grab().toImage();
+        ChooseColour(2);
+        Open(2);
+        ClickPosition(31);
+        const QImage panel = W(Form1->Panel1)->grab().toImage();
         const int centreX = 53 + 32 * 31;
-        QCOMPARE(panel.pixel(centreX, 112), detail::ToQColor(clGreen).rgb());
-        QCOMPARE(panel.pixel(centreX - 10, 112), detail::ToQColor(clWhite).rgb());
-        QCOMPARE(panel.pixel(53 + 32 * 29, 112), detail::ToQColor(clBtnFace).rgb());  // out of play
-        const TLabel& weight = *w->Tables.WeightLabels[31];
+        QCOMPARE(panel.pixel(centreX, 112), Rgb(clGreen));
+        QCOMPARE(panel.pixel(centreX - 10, 112), Rgb(clWhite));
+        QCOMPARE(panel.pixel(53 + 32 * 29, 112), Rgb(clBtnFace));  // out of play
+        const TLabel& weight = *Form1->Tables.WeightLabels[31];
         bool ink = false;
         for (int x = weight.Left(); x < weight.Left() + weight.Width(); ++x)
             for (int y = weight.Top(); y < weight.Top() + weight.Height(); ++y) ink |= qGray(panel.pixel(x, y)) < 100;
@@ -306,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBoard)
+LUMETRA_WINDOW_TEST_MAIN(TstBoard)
 #include "tst_board.moc"

@@ -5,6 +5,9 @@
 #   close_program.sh PROGRAM key|wm WM_CLOSE_HELPER
 #     key: types the close key C into the window
 #     wm:  sends the close request that a window manager sends when its close box is clicked
+#
+# LUMETRA_E2E_SCREEN sets the X server's screen (default 1600x900x24); on a screen smaller than
+# the window, the script also checks that the window lies wholly on the screen.
 set -euo pipefail
 
 program=$1 how=$2 helper=${3:-}
@@ -13,7 +16,7 @@ if [ -z "${LUMETRA_E2E_DISPLAY:-}" ]; then
   for tool in xvfb-run xauth xdotool; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (tools/ensure-packages installs it)"; exit 1; }
   done
-  LUMETRA_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+  LUMETRA_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${LUMETRA_E2E_SCREEN:-1600x900x24}" "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM  # the real X server, not the offscreen one of the unit tests
@@ -30,6 +33,15 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "no window named Lumetra appeared"; exit 1; }
 sleep 0.5  # let the program finish starting: the focus goes to its first button
+
+if [ -n "${LUMETRA_E2E_SCREEN:-}" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  if ((X < 0 || Y < 0 || X + WIDTH > screen_width || Y + HEIGHT > screen_height)); then
+    echo "the window (${WIDTH}x${HEIGHT} at $X,$Y) does not fit the ${screen_width}x${screen_height} screen"
+    exit 1
+  fi
+fi
 
 case $how in
   # The window is gone as soon as the key goes down, so sending the key's release fails; the

@@ -1,16 +1,35 @@
 // The application object: the title from the program file's name, and how errors that escape a
-// handler are shown (or, for EAbort, dropped) while the program goes on.
+// handler are shown (or, for EAbort, dropped) while the program goes on: in the real message
+// box, and on stderr while there is no application object.
 
+#include "tests/support/stderr_capture.h"
 #include "tests/support/test_application.h"
 
 #include "vcl/button.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
+#include "vcl/handler_call.h"
 #include "vcl/widget_host.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QtTest>
 
+#include <utility>
+
 using namespace vcl;
+
+namespace {
+
+// A button of 75 x 25 at (left, 10) on form.
+TButton* AddButton(TForm& form, int left) {
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetBounds(left, 10, 75, 25);
+    return button;
+}
+
+}  // namespace
 
 class TstApplication : public QObject {
     Q_OBJECT
@@ -60,9 +79,7 @@ private slots:
     // changed before stays changed, and the next click runs as usual. EAbort shows nothing.
     void handlerErrorsAreShownAndProgramGoesOn() {
         TForm form(&TestApplication());
-        auto* button = new TButton(&form);
-        button->SetParent(&form);
-        button->SetBounds(0, 0, 75, 25);
+        TButton* button = AddButton(form, 10);
         form.Show();
         int runs = 0;
         button->OnClick = [&](TObject*) {
@@ -81,6 +98,113 @@ private slots:
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
         QTest::mouseClick(widget, Qt::LeftButton);
         QCOMPARE(runs, 3);
+    }
+
+    // Something thrown that is not a standard exception is shown too, with a message of its own.
+    void errorsThatAreNoStandardException() {
+        TForm form(&TestApplication());
+        TButton* button = AddButton(form, 10);
+        form.Show();
+        int runs = 0;
+        button->OnClick = [&](TObject*) {
+            if (++runs == 1) throw 42;
+        };
+        QTest::mouseClick(button->Host().Widget(), Qt::LeftButton);
+        QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(ShownMessageBoxes()[0].Text), "Unbekannter Fehler.");
+        QTest::mouseClick(button->Host().Widget(), Qt::LeftButton);
+        QCOMPARE(runs, 2);
+        QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
+    }
+
+    // The real message box, once: the stop icon, one OK button, the title as caption and the
+    // message as text. While it is open the window takes no input (a click on one of its
+    // buttons runs nothing); once it is dismissed, the control that had the focus has it again.
+    void errorBoxIsModalAndGivesTheFocusBack() {
+        TForm form(&TestApplication());
+        form.SetBounds(100, 100, 300, 100);
+        TButton* failing = AddButton(form, 10);
+        TButton* other = AddButton(form, 100);
+        int otherClicks = 0;
+        other->OnClick = [&](TObject*) { ++otherClicks; };
+        failing->OnClick = [](TObject*) { throw EConvertError("'x' ist kein gültiger Integerwert"); };
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(form.Host().Widget()));
+        // A click as the window system delivers it, which is what a modal box blocks.
+        QWindow* window = form.Host().Widget()->windowHandle();
+        const auto clickOther = [&] {
+            QTest::mouseClick(window, Qt::LeftButton, {}, other->Host().Widget()->mapTo(form.Host().Widget(), QPoint(30, 12)));
+        };
+        clickOther();
+        QCOMPARE(otherClicks, 1);
+
+        struct Seen {
+            bool box = false;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            int buttons = 0;
+            bool okButton = false;
+            QString caption, text;
+            int otherClicks = -1;
+        } seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen = {true, box->icon(), int(box->buttons().size()), box->button(QMessageBox::Ok) != nullptr,
+                    box->windowTitle(), box->text(), -1};
+            clickOther();
+            seen.otherClicks = otherClicks;
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
+        });
+        const auto hook = std::exchange(TestApplication().OnShowMessageBox, nullptr);
+        failing->SetFocus();
+        QTest::keyClick(failing->Host().Widget(), Qt::Key_Space);
+        TestApplication().OnShowMessageBox = hook;
+
+        QVERIFY(seen.box);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen.okButton);
+        QCOMPARE(seen.caption, "tst_vcl_application");
+        QCOMPARE(seen.text, "'x' ist kein gültiger Integerwert.");
+        QCOMPARE(seen.otherClicks, 1);  // the window took no input
+        QVERIFY(!QApplication::activeModalWidget());
+        // (Activating the window again is the window system's part; the window keeps its focus.)
+        QCOMPARE(form.Host().Widget()->focusWidget(), failing->Host().Widget());
+        clickOther();
+        QCOMPARE(otherClicks, 2);
+    }
+
+    // With no application object, an error that leaves a handler is written to stderr, one
+    // line with what the box would show; EAbort stays silent there too.
+    void errorsWithoutApplicationGoToStderr_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the layer's own error") << 0 << "'x' ist kein gültiger Integerwert.\n";
+        QTest::newRow("a standard exception") << 1 << "out of range.\n";
+        QTest::newRow("not a standard exception") << 2 << "Unbekannter Fehler.\n";
+        QTest::newRow("EAbort") << 3 << "";
+    }
+    void errorsWithoutApplicationGoToStderr() {
+        QFETCH(int, kind);
+        QFETCH(QString, line);
+        TApplication* const application = std::exchange(Application, nullptr);
+        std::string written;
+        {
+            StderrCapture capture;
+            detail::Invoke([kind] {
+                if (kind == 0) throw EConvertError("'x' ist kein gültiger Integerwert");
+                if (kind == 1) throw std::out_of_range("out of range");
+                if (kind == 2) throw 42;
+                throw EAbort();
+            });
+            written = capture.Text();
+        }
+        Application = application;
+        QCOMPARE(QString::fromStdString(written), line);
+        QVERIFY(ShownMessageBoxes().empty());
     }
 
 private:

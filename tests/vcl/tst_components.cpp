@@ -8,6 +8,7 @@
 #include "vcl/label.h"
 #include "vcl/panel.h"
 #include "vcl/qt_values.h"
+#include "vcl/shape.h"
 #include "vcl/static_text.h"
 #include "vcl/widget_host.h"
 
@@ -137,6 +138,34 @@ private slots:
         QCOMPARE(other->Font().Height(), -30);
     }
 
+    // A copy of a control's font or brush is a value of its own: changing it leaves the control
+    // as it was (still following its parent's font); Assign is how a control takes a font over.
+    void copiesOfFontsAndBrushesAreIndependent() {
+        TForm form(&TestApplication());
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        label->SetCaption("0");
+        const int height = label->Height();
+        TFont copy = label->Font();
+        copy.SetHeight(-40);
+        QCOMPARE(label->Font().Height(), -11);
+        QCOMPARE(label->Height(), height);
+        QVERIFY(label->ParentFont());
+        label->Font().Assign(copy);
+        QCOMPARE(label->Font().Height(), -40);
+        QVERIFY(label->Height() > height);
+        copy.SetColor(clRed);
+        QCOMPARE(label->Font().Color(), clWindowText);
+
+        TShape shape(&form);
+        int changes = 0;
+        shape.Brush().OnChange = [&changes] { ++changes; };
+        TBrush brush = shape.Brush();
+        brush.SetColor(clRed);
+        QCOMPARE(shape.Brush().Color(), clWhite);
+        QCOMPARE(changes, 0);
+    }
+
     void colourFollowsParent() {
         TForm form(&TestApplication());
         auto* panel = new TPanel(&form);
@@ -181,8 +210,9 @@ private slots:
         QVERIFY(!text->TabStop());
     }
 
-    // The layer substitutes the faces the window names with faces that Debian ships; a missing
-    // font would otherwise pass silently with a different look.
+    // The faces the window names are drawn by the program's own faces of the same metrics
+    // (CTest runs this also with no font on the system); a missing face would otherwise pass
+    // silently with a different look.
     void fontFacesResolve_data() {
         QTest::addColumn<QString>("face");
         QTest::addColumn<int>("height");

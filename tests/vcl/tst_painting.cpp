@@ -1,6 +1,8 @@
 // What graphic and windowed controls paint, checked on rendered pixels: circle geometry,
-// stacking by placement and creation order, opaque labels, panel bevel, form brush.
+// stacking by placement and creation order, opaque labels, panel bevel, form brush; and that
+// every change of look reaches the screen, down to the controls a partial repaint must redraw.
 
+#include "tests/support/screen_check.h"
 #include "tests/support/test_application.h"
 
 #include "vcl/button.h"
@@ -10,6 +12,7 @@
 #include "vcl/panel.h"
 #include "vcl/qt_values.h"
 #include "vcl/shape.h"
+#include "vcl/static_text.h"
 #include "vcl/widget_host.h"
 
 #include <QtTest>
@@ -30,7 +33,10 @@ struct Board {
         panel->SetParent(&form);
         panel->SetBounds(0, 0, 300, 200);
         form.Show();
+        exposed = QTest::qWaitForWindowExposed(W());
     }
+    bool exposed = false;
+    QWidget* W() const { return panel->Host().Widget(); }
     TShape* Circle(int left, int top, int width, TColor color) {
         auto* shape = new TShape(&form);
         shape->SetParent(panel);
@@ -39,7 +45,7 @@ struct Board {
         shape->Brush().SetColor(color);
         return shape;
     }
-    QImage Grab() const { return panel->Host().Widget()->grab().toImage(); }
+    QImage Grab() const { return W()->grab().toImage(); }
 };
 
 }  // namespace
@@ -121,6 +127,70 @@ private slots:
         for (int x = 20; x < 20 + label->Width(); ++x)
             for (int y = 20; y < 20 + label->Height(); ++y) hasInk |= qGray(image.pixel(x, y)) < 100;
         QVERIFY(hasInk);
+    }
+
+    // A change of a text's font that keeps its size (colour, underline) still reaches the screen.
+    void fontChangeRepaintsText_data() {
+        QTest::addColumn<bool>("staticText");
+        QTest::addColumn<bool>("underline");
+        QTest::newRow("label, colour") << false << false;
+        QTest::newRow("label, underline") << false << true;
+        QTest::newRow("static text, colour") << true << false;
+        QTest::newRow("static text, underline") << true << true;
+    }
+    void fontChangeRepaintsText() {
+        QFETCH(bool, staticText);
+        QFETCH(bool, underline);
+        Board board;
+        QVERIFY(board.exposed);
+        TControl* text = nullptr;
+        if (staticText) {
+            auto* st = new TStaticText(&board.form);
+            st->SetParent(board.panel);
+            st->SetBounds(20, 20, 0, 0);
+            st->SetCaption("Gesetzte Bits");
+            text = st;
+        } else {
+            auto* label = new TLabel(&board.form);
+            label->SetParent(board.panel);
+            label->SetBounds(20, 20, 0, 0);
+            label->SetCaption("Gesetzte Bits");
+            text = label;
+        }
+        QVERIFY(ScreenShowsCurrentLook(*board.W()));
+        const int width = text->Width(), height = text->Height();
+        if (underline)
+            text->Font().SetStyle(unsigned(TFontStyle::fsUnderline));
+        else
+            text->Font().SetColor(clRed);
+        QCOMPARE(text->Width(), width);  // the size stays: nothing else asks for a repaint
+        QCOMPARE(text->Height(), height);
+        QVERIFY(ScreenShowsCurrentLook(*board.W()));
+    }
+
+    // The panel repaints only the graphic controls inside the changed region, and every one of
+    // them that lies there: recolouring the lowest of three stacked circles, or hiding the top
+    // one, or changing a label over a circle, leaves the screen as a full repaint draws it.
+    void partialRepaintsMatchFullPaint() {
+        Board board;
+        QVERIFY(board.exposed);
+        TShape* navy = board.Circle(40, 80, 26, clNavy);
+        board.Circle(40, 80, 26, clWhite);
+        TShape* indicator = board.Circle(45, 80, 16, clSilver);
+        auto* label = new TLabel(&board.form);
+        label->SetParent(board.panel);
+        label->SetBounds(48, 100, 0, 0);
+        label->SetCaption("1");
+        board.Circle(200, 10, 40, clYellow);  // far away: outside every changed region
+        QVERIFY(ScreenShowsCurrentLook(*board.W()));
+        navy->Brush().SetColor(clRed);
+        QVERIFY(ScreenShowsCurrentLook(*board.W()));
+        indicator->Hide();
+        QVERIFY(ScreenShowsCurrentLook(*board.W()));
+        label->SetCaption("1024");
+        QVERIFY(ScreenShowsCurrentLook(*board.W()));
+        label->Hide();
+        QVERIFY(ScreenShowsCurrentLook(*board.W()));
     }
 
     void panelHasRaisedBevel() {

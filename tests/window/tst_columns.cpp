@@ -25,6 +25,8 @@ std::array<TControl*, kPositionCount> Table(int which) {
 class TstColumns : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { RestoreWindow(); }
+
     // After the panel's eleven fixed controls come all base labels, then all buttons, navy,
     // white and indicator discs and weight labels, each table in position order.
     void createdInTableOrder() {
@@ -153,13 +155,12 @@ private slots:
     }
 
     // Every position button is a tab stop after the panel's fixed windowed controls, in position
-    // order, and its click is bound.
+    // order. (That its click switches its own position is a board test.)
     void positionButtons() {
         for (int i = 0; i < kPositionCount; ++i) {
             const TButton* button = Tables().PositionButtons[i];
             QVERIFY(button->TabStop());
             QCOMPARE(button->TabOrder(), 8 + i);
-            QVERIFY(button->OnClick);
             QCOMPARE(W(button)->geometry(), QRect(40 + 32 * i, 45, 30, 25));
         }
     }

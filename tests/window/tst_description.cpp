@@ -65,6 +65,8 @@ QString TextOf(const TComponent* c) {
 class TstDescription : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { RestoreWindow(); }
+
     void windowProperties() {
         QCOMPARE(Form1->Name(), std::string("Form1"));
         QCOMPARE(Form1->Caption(), std::string("Lumetra"));
@@ -81,8 +83,7 @@ private slots:
         QVERIFY(!W(Form1)->windowIcon().isNull());
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(W(Form1)->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey());
-        QVERIFY(Form1->OnCreate);
-        QVERIFY(ShownErrors.empty());
+        QVERIFY(Start().errors.empty());  // building the window raised nothing
     }
 
     // Every fixed control as the window description gives it. Width -1: sized to its text.
@@ -194,7 +195,8 @@ private slots:
         }
     }
 
-    // The values the window opens with, and the roles the bitmap buttons' kinds give.
+    // The values of the description beyond the board's start state (tested with the board),
+    // and the roles the bitmap buttons' kinds give.
     void furtherProperties() {
         QCOMPARE(Form1->UpDown1->Min(), 1);
         QCOMPARE(Form1->UpDown1->Max(), 32);
@@ -203,8 +205,6 @@ private slots:
         QVERIFY(!Form1->UpDown1->TabStop());
         QVERIFY(!Form1->Edit1->Enabled());
         QCOMPARE(Form1->RadioGroup1->Items(), (std::vector<std::string>{"Gelb", "Rot", "Grün", "Blau"}));
-        QCOMPARE(Form1->RadioGroup1->ItemIndex(), 0);
-        QVERIFY(Form1->RadioGroup1->Enabled());
         QCOMPARE(Form1->StaticText3->Alignment(), TAlignment::taCenter);
         QCOMPARE(Form1->StatusBar1->Align(), TAlign::alBottom);
 
@@ -215,11 +215,7 @@ private slots:
         QVERIFY(Form1->BitBtn2->Cancel() && !Form1->BitBtn2->Default());
         QCOMPARE(Form1->BitBtn3->Accelerator(), 'c');
         for (TBitBtn* b : {Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3}) QVERIFY(b->Enabled() && b->Visible());
-
-        // The handlers' bindings; BitBtn3 closes the window by its kind, with no handler.
-        QVERIFY(Form1->BitBtn1->OnClick);
-        QVERIFY(Form1->BitBtn2->OnClick);
-        QVERIFY(Form1->UpDown1->OnClick);
+        // BitBtn3 closes the window by its kind, with no handler of the program.
         QVERIFY(!Form1->BitBtn3->OnClick);
     }
 

@@ -53,9 +53,11 @@ std::map<const TComponent*, QRect> Places() {
 class TstFrame : public QObject {
     Q_OBJECT
 private slots:
-    // Runs first: the program's start leaves the focus on BitBtn1.
+    void cleanup() { RestoreWindow(); }
+
+    // The program's start left the focus on BitBtn1 (the fixture puts it back there too).
     void focusStartsOnBitBtn1() {
-        QVERIFY(QTest::qWaitForWindowActive(W(Form1)));
+        QCOMPARE(Start().focus, static_cast<TWinControl*>(Form1->BitBtn1));
         QCOMPARE(Form1->ActiveControl(), static_cast<TWinControl*>(Form1->BitBtn1));
         QCOMPARE(QApplication::focusWidget(), W(Form1->BitBtn1));
     }
@@ -84,8 +86,6 @@ private slots:
         QFETCH(int, inPlay);
         QFETCH(bool, buttonsEnabled);
         QFETCH(QStringList, stops);
-        ColumnsSnapshot snapshot;
-        const int savedIndex = Form1->RadioGroup1->ItemIndex();
         Form1->RadioGroup1->SetItemIndex(itemIndex);
         Form1->BitBtn1->SetEnabled(colourChoice);
         Form1->RadioGroup1->SetEnabled(colourChoice);
@@ -108,8 +108,6 @@ private slots:
                 QCOMPARE(NameOf(QApplication::focusWidget()), stops[expected]);
             }
         }
-        Form1->RadioGroup1->SetItemIndex(savedIndex);
-        Form1->BitBtn1->SetFocus();
     }
 
     // The status bar lies along the bottom edge over the whole width with its size grip at the
@@ -138,8 +136,6 @@ private slots:
         QVERIFY(!ScrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!ScrollArea()->verticalScrollBar()->isVisible());
         QVERIFY(Places() == before);
-        Form1->SetClientSize(1169, 606);
-        QTRY_COMPARE(W(Form1)->size(), QSize(1169, 606));
     }
 
     // Narrower than 1153 or lower than 596 client pixels, the window shows scroll bars that
@@ -170,7 +166,7 @@ private slots:
         QCOMPARE(Form1->StatusBar1->Width(), area->width());
         if (horizontal) QCOMPARE(ScrollArea()->horizontalScrollBar()->maximum(), area->width() - ScrollArea()->viewport()->width());
         if (vertical) QCOMPARE(ScrollArea()->verticalScrollBar()->maximum(), area->height() - ScrollArea()->viewport()->height());
-        Form1->SetClientSize(1169, 606);
+        Form1->SetClientSize(1169, 606);  // and at the designed size they go again
         QTRY_COMPARE(ScrollArea()->horizontalScrollBar()->isVisible(), false);
         QTRY_COMPARE(ScrollArea()->verticalScrollBar()->isVisible(), false);
     }

@@ -38,6 +38,8 @@ std::function<bool(QRgb)> Ink(TColor color) {
 class TstLook : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { RestoreWindow(); }
+
     // The window's brush fills the margins beside Panel1 and the strip above the status bar in
     // silver, whatever colour the desktop gives button faces; the panel and the status bar keep
     // the button face.
@@ -79,8 +81,7 @@ private slots:
     }
     void shownColumn() {
         QFETCH(int, i);
-        ColumnsSnapshot snapshot;
-        ColumnsSnapshot::ShowColumn(i);
+        for (TControl* c : ColumnControls(i)) c->Show();
         const QImage image = GrabWindow();
         const int x0 = 32 * i;  // column offset
         const auto at = [&](int x, int y) { return image.pixel(P(x0 + x, y)); };
@@ -131,7 +132,6 @@ private slots:
     // Shown, the weight labels form a staircase: each text starts at Left 48 + 32i in its own
     // line at Top 535 - 13i, with nothing of it left of Left, and nothing over a circle.
     void weightStaircase() {
-        ColumnsSnapshot snapshot;
         for (TLabel* label : Form1->Tables.WeightLabels) label->Show();
         const QImage image = GrabWindow();
         for (int i = 0; i < lumetra::kPositionCount; ++i) {

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a command the way a screen reader's desktop runs programs: in an X server of its own,
+# with a session bus and the accessibility bus on it, and Qt's bridge to that bus switched on.
+# Exits 77 (skipped) when a tool it needs is not installed.
+#
+#   on_accessibility_bus.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+
+if [ -z "${LUMETRA_ON_BUS:-}" ]; then
+  for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (tools/ensure-packages installs it)"; exit 77; }
+  done
+  # The X server picks a free display itself and names it, so that runs side by side (other
+  # tests, other users of the machine) never race for the same one.
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  # -noreset: the server must not restart when its first client (the bus) leaves, or a program
+  # connecting at that moment is turned away.
+  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$fifo"' EXIT
+  read -r -t 10 display <"$fifo" || { echo "the X server did not start"; exit 1; }
+  DISPLAY=:$display LUMETRA_ON_BUS=1 dbus-run-session -- "$0" "$@"
+  exit
+fi
+
+unset QT_QPA_PLATFORM  # the real X server
+# Without a screen reader running, the bus says none listens; Qt's bridge then stays off.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Qt's bridge waits for the accessibility bus to appear; a desktop session starts it at login,
+# here the session bus starts it on this first question (and it starts its registry).
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+exec "$@"

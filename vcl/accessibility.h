@@ -1,0 +1,43 @@
+#pragma once
+// What a screen reader is told about the controls of a form. The layer gives every control,
+// windowed or painted by its container, an object of the desktop's accessibility framework with
+// a role, its place on the screen, its visibility and, by default, its caption as its name. A
+// form can add to that with a describer: a function that the layer asks each time a screen
+// reader reads a control, so what it hears is derived from the controls at that moment.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class TControl;
+class TForm;
+
+struct TAccessibleInfo {
+    // Empty: the caption of LabelledBy, or else the control's own caption.
+    std::string Name;
+    std::string Description;
+    // Set for a control that reads as checkable: whether it is checked now.
+    std::optional<bool> Checked;
+    // The control whose caption names this one, as a field's label names it in a dialog.
+    const TControl* LabelledBy = nullptr;
+    // Controls whose description or state follow this one's: a change to this control is
+    // announced for them as well.
+    std::vector<const TControl*> Affects;
+};
+
+// Fills in what the form says about one of its controls; info arrives empty.
+using TAccessibleDescriber = std::function<void(const TControl& control, TAccessibleInfo& info)>;
+
+// Sets the describer of the form's controls (an empty one removes it); it lives as long as the
+// form. A form whose describer reads its own members removes it in its destructor: the form
+// frees its controls only after those members are gone.
+void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
+
+// What a screen reader is told about the control now, the describer's part and the layer's
+// defaults together (the name is never left empty where a caption or a label gives one).
+TAccessibleInfo AccessibleInfo(const TControl& control);
+
+}  // namespace vcl

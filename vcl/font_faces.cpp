@@ -1,0 +1,43 @@
+#include "vcl/font_faces.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+
+#include <cstdio>
+
+namespace vcl::detail {
+
+namespace {
+
+// Each named face and the face of the same metrics that stands in for it, in the one style the
+// window uses it in: a 13-pixel line at 11 pixels for "MS Sans Serif", the widths of
+// "Courier New" and "Times New Roman".
+struct StandIn {
+    const char* face;
+    const char* family;
+    const char* file;
+};
+constexpr StandIn kStandIns[] = {
+    {"MS Sans Serif", "DejaVu Sans Condensed", ":/fonts/DejaVuSansCondensed.ttf"},
+    {"Courier New", "Liberation Mono", ":/fonts/LiberationMono-Bold.ttf"},
+    {"Times New Roman", "Liberation Serif", ":/fonts/LiberationSerif-BoldItalic.ttf"},
+};
+
+}  // namespace
+
+void RegisterFontFaces() {
+    for (const StandIn& s : kStandIns) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(s.file));
+        if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(s.family)))
+            std::fprintf(stderr, "%s: Die Schrift \"%s\" lässt sich nicht laden; Texte in \"%s\" erscheinen in einer Ersatzschrift.\n",
+                         qPrintable(QCoreApplication::applicationName()), s.family, s.face);
+    }
+}
+
+QString DrawingFamily(const std::string& face) {
+    for (const StandIn& s : kStandIns)
+        if (face == s.face) return QString::fromLatin1(s.family);
+    return QString::fromStdString(face);
+}
+
+}  // namespace vcl::detail

@@ -1,0 +1,15 @@
+#pragma once
+// What a screen reader hears about the window's controls beyond their captions, in German and
+// derived from the controls each time it is asked: a position button is "Bit 5", described as
+// "Wertigkeit 32, an" or "..., aus" and checked while on; an indicator names its colour or
+// "aus"; each read-out, and the count, is named by the static text beside it.
+
+#include "vcl/accessibility.h"
+
+namespace lumetra {
+
+class TForm1;
+
+void DescribeForScreenReader(const TForm1& form, const vcl::TControl& control, vcl::TAccessibleInfo& info);
+
+}  // namespace lumetra
