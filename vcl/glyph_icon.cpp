@@ -3,20 +3,20 @@
 #include "vcl/glyphs.h"
 
 #include <QBitmap>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace vcl::detail {
 
 namespace {
 
 constexpr int kSide = 18;
-// Device pixel ratios the vector pictures are made for: 1.25, 1.5, 2 and 3. Qt picks the
-// closest and scales it only when the display's ratio lies in between.
-constexpr int kDenserSides[] = {23, 27, 36, 54};
 
 // Maps a colour of the art to the one painted: itself for the normal picture, white or grey
 // for the two layers of the greyed one.
@@ -107,24 +107,55 @@ const char* const* PixelPictures(Glyph glyph) {
     return nullptr;
 }
 
+// Makes each picture only when a button first asks for it, at the ratio it asks for: a button
+// that is built and never shown on a dense display costs no drawing (building the window must
+// stay cheap, and most displays have a ratio of 1).
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(Glyph glyph) : glyph_(glyph) {}
+
+    QIconEngine* clone() const override { return new GlyphEngine(glyph_); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return size.boundedTo(QSize(kSide, kSide));
+    }
+    QPixmap pixmap(const QSize&, QIcon::Mode mode, QIcon::State) override { return PixelPicture(mode); }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        if (scale <= 1.0) return PixelPicture(mode);
+        const int side = qMax(size.width(), size.height());
+        const bool greyed = mode == QIcon::Disabled;
+        auto [at, added] = drawn_.try_emplace({side, greyed});
+        if (added) at->second = Draw(glyph_, side, greyed);
+        return at->second;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap picture = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+        picture.setDevicePixelRatio(ratio > 1.0 ? ratio : 1.0);
+        painter->drawPixmap(rect, picture);
+    }
+
+private:
+    // The 18 x 18 pictures pixel for pixel: they lie side by side, and their bottom-left pixel
+    // gives the colour that is drawn transparent.
+    QPixmap PixelPicture(QIcon::Mode mode) {
+        if (pair_.isNull()) {
+            pair_ = QPixmap(PixelPictures(glyph_));
+            const QColor key = pair_.toImage().pixelColor(0, pair_.height() - 1);
+            pair_.setMask(pair_.createMaskFromColor(key, Qt::MaskInColor));
+        }
+        return pair_.copy(mode == QIcon::Disabled ? kSide : 0, 0, kSide, kSide);
+    }
+
+    Glyph glyph_;
+    QPixmap pair_;
+    std::map<std::pair<int, bool>, QPixmap> drawn_;
+};
+
 }  // namespace
 
 QIcon GlyphIcon(Glyph glyph) {
-    const char* const* xpm = PixelPictures(glyph);
-    if (!xpm) return {};
-    // The pixel pictures lie side by side; their bottom-left pixel gives the colour that is
-    // drawn transparent.
-    QPixmap pair(xpm);
-    const QColor key = pair.toImage().pixelColor(0, pair.height() - 1);
-    pair.setMask(pair.createMaskFromColor(key, Qt::MaskInColor));
-    QIcon icon;
-    icon.addPixmap(pair.copy(0, 0, kSide, kSide), QIcon::Normal);
-    icon.addPixmap(pair.copy(kSide, 0, kSide, kSide), QIcon::Disabled);
-    for (const int side : kDenserSides) {
-        icon.addPixmap(Draw(glyph, side, false), QIcon::Normal);
-        icon.addPixmap(Draw(glyph, side, true), QIcon::Disabled);
-    }
-    return icon;
+    if (!PixelPictures(glyph)) return {};
+    return QIcon(new GlyphEngine(glyph));
 }
 
 }  // namespace vcl::detail
