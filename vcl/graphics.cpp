@@ -59,19 +59,33 @@ void TFont::Changed() {
     if (OnChange) OnChange();
 }
 
+namespace {
+
+// The toolkit's font depends on the face, height and style alone. Every description alive with
+// the same three shares one, so a text is measured and laid out once however many controls
+// show it (the 32 base labels' "2") and whatever colour they show it in.
+std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, int height, TFontStyles style) {
+    static std::map<std::tuple<std::string, int, TFontStyles>, std::weak_ptr<const TFont::Resolved>> alive;
+    std::weak_ptr<const TFont::Resolved>& entry = alive[{name, height, style}];
+    if (std::shared_ptr<const TFont::Resolved> shared = entry.lock()) return shared;
+    QFont qfont(detail::DrawingFamily(name));
+    // A negative height is the character height without internal leading: the em size.
+    qfont.setPixelSize(std::max(1, height < 0 ? -height : height));
+    qfont.setBold(HasStyle(style, TFontStyle::fsBold));
+    qfont.setItalic(HasStyle(style, TFontStyle::fsItalic));
+    qfont.setUnderline(HasStyle(style, TFontStyle::fsUnderline));
+    // Light (vertical only) hinting whatever the system's font configuration asks for, so the
+    // text looks the same everywhere: a desktop's default, and what the window shows.
+    qfont.setHintingPreference(QFont::PreferVerticalHinting);
+    auto made = std::make_shared<const TFont::Resolved>(TFont::Resolved{qfont, QFontMetrics(qfont)});
+    entry = made;
+    return made;
+}
+
+}  // namespace
+
 const TFont::Resolved& TFont::Resolve() const {
-    if (!resolved_) {
-        QFont qfont(detail::DrawingFamily(name_));
-        // A negative height is the character height without internal leading: the em size.
-        qfont.setPixelSize(std::max(1, height_ < 0 ? -height_ : height_));
-        qfont.setBold(HasStyle(style_, TFontStyle::fsBold));
-        qfont.setItalic(HasStyle(style_, TFontStyle::fsItalic));
-        qfont.setUnderline(HasStyle(style_, TFontStyle::fsUnderline));
-        // Light (vertical only) hinting whatever the system's font configuration asks for, so
-        // the text looks the same everywhere: a desktop's default, and what the window shows.
-        qfont.setHintingPreference(QFont::PreferVerticalHinting);
-        resolved_ = std::make_shared<const Resolved>(Resolved{qfont, QFontMetrics(qfont)});
-    }
+    if (!resolved_) resolved_ = ResolveShared(name_, height_, style_);
     return *resolved_;
 }
 
