@@ -61,13 +61,18 @@ void TFont::Changed() {
 
 namespace {
 
-// The toolkit's font depends on the face, height and style alone. Every description alive with
-// the same three shares one, so a text is measured and laid out once however many controls
-// show it (the 32 base labels' "2") and whatever colour they show it in.
+// The toolkit's font depends on the face, height and style alone. Every description with the same
+// three shares one, with the texts measured and laid out in it, so a text is shaped once for the
+// life of the program however many controls show it (the 32 base labels' "2"), whatever colour
+// they show it in and however often a window is built. A window uses a handful of fonts; should a
+// program use ever new ones, the list starts afresh when full.
 std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, int height, TFontStyles style) {
-    static std::map<std::tuple<std::string, int, TFontStyles>, std::weak_ptr<const TFont::Resolved>> alive;
-    std::weak_ptr<const TFont::Resolved>& entry = alive[{name, height, style}];
-    if (std::shared_ptr<const TFont::Resolved> shared = entry.lock()) return shared;
+    // Never destroyed: the toolkit's fonts must not be released after the toolkit is gone.
+    static auto& known = *new std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const TFont::Resolved>>;
+    constexpr std::size_t kKnownFonts = 64;
+    const auto key = std::make_tuple(name, height, style);
+    if (const auto at = known.find(key); at != known.end()) return at->second;
+    if (known.size() >= kKnownFonts) known.clear();
     QFont qfont(detail::DrawingFamily(name));
     // A negative height is the character height without internal leading: the em size.
     qfont.setPixelSize(std::max(1, height < 0 ? -height : height));
@@ -77,9 +82,7 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     // Light (vertical only) hinting whatever the system's font configuration asks for, so the
     // text looks the same everywhere: a desktop's default, and what the window shows.
     qfont.setHintingPreference(QFont::PreferVerticalHinting);
-    auto made = std::make_shared<const TFont::Resolved>(TFont::Resolved{qfont, QFontMetrics(qfont)});
-    entry = made;
-    return made;
+    return known[key] = std::make_shared<const TFont::Resolved>(TFont::Resolved{qfont, QFontMetrics(qfont)});
 }
 
 }  // namespace
