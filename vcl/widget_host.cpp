@@ -50,12 +50,16 @@ void WidgetHost::PaintClient(QPainter& painter, const QRegion& exposed) const {
     TCanvas::Impl impl(painter);
     TCanvas canvas(impl);
     control_.PaintBackground(canvas);
+    // A panel holds some two hundred controls and a click repaints a few small areas: the cheap
+    // tests come first, and only a control drawn in the exposed area is asked what it is.
+    const QRect bounds = exposed.boundingRect();
     for (const TControl* child : control_.controls_) {
+        if (!child->Visible()) continue;
+        const QRect area(child->Left(), child->Top(), child->Width(), child->Height());
+        if (!bounds.intersects(area) || !exposed.intersects(area)) continue;  // the region, not its
+                                                                               // bounding box alone
         const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
-        if (!graphic || !graphic->Visible()) continue;
-        const QRect area(graphic->Left(), graphic->Top(), graphic->Width(), graphic->Height());
-        if (!exposed.intersects(area)) continue;  // the region, not its bounding box: a switch
-                                                  // repaints a few small, distant areas
+        if (!graphic) continue;
         painter.save();
         painter.setClipRect(area);
         painter.translate(area.topLeft());
