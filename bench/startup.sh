@@ -41,12 +41,17 @@ median() {  # file column
     sort -n -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-printf "%d runs each, medians in ms\n" "$runs"
+printf "%d runs each, medians\n" "$runs"
 printf "%-28s %10s %10s %8s\n" "phase" "lumetra" "floor" "ratio"
-column=1
-for phase in "start -> window mapped" "start -> first frame" "close request -> exit" "start -> exit (total)"; do
-    l=$(median "$results/lumetra" $column)
-    m=$(median "$results/floor" $column)
-    printf "%-28s %10.1f %10.1f %8.2f\n" "$phase" "$l" "$m" "$(awk -v l="$l" -v m="$m" 'BEGIN { print l / m }')"
-    column=$((column + 1))
-done
+row() {  # name column unit
+    local l m
+    l=$(median "$results/lumetra" "$2")
+    m=$(median "$results/floor" "$2")
+    printf "%-28s %10.1f %10.1f %8.2f %s\n" "$1" "$l" "$m" "$(awk -v l="$l" -v m="$m" 'BEGIN { print l / m }')" "$3"
+}
+row "start -> window mapped" 1 ms
+row "start -> first frame" 2 ms
+row "close request -> exit" 3 ms
+row "start -> exit (total)" 4 ms
+row "CPU to first frame" 6 ms
+row "peak resident memory" 7 KiB

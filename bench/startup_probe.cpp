@@ -5,6 +5,9 @@
 //   close   the close request (WM_DELETE_WINDOW, as a window manager sends it) -> the process
 //           has ended
 //   total   start of the process -> the process has ended
+//   cpu     the processor time the process had used when its first frame was seen (the
+//           scheduler's count in /proc/<pid>/schedstat, in nanoseconds)
+//   memory  the most memory the process ever held resident (its peak resident set, from wait4)
 //
 // The first painted frame is the moment most of the window's pixels differ from what the screen
 // showed there before the program started: a window is mapped before anything is drawn in it.
@@ -12,7 +15,7 @@
 //
 //   startup_probe <window title> <program> [arguments...]
 //
-// Prints one line: map_ms paint_ms close_ms total_ms exit_status
+// Prints one line: map_ms paint_ms close_ms total_ms exit_status cpu_ms peak_rss_kb
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -27,6 +30,7 @@
 #include <memory>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <thread>
@@ -89,6 +93,17 @@ bool WaitForEvent(Display* display, Clock::time_point deadline) {
     return true;
 }
 
+// Processor time the process has run so far, in milliseconds; -1 when it cannot be read.
+double CpuMs(pid_t process) {
+    const std::string path = "/proc/" + std::to_string(process) + "/schedstat";
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) return -1;
+    unsigned long long ns = 0;
+    const bool read = std::fscanf(file, "%llu", &ns) == 1;
+    std::fclose(file);
+    return read ? double(ns) / 1e6 : -1;
+}
+
 int Fail(const char* what, pid_t child) {
     std::fprintf(stderr, "startup_probe: %s\n", what);
     if (child > 0) {
@@ -144,6 +159,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     const Clock::time_point painted = Clock::now();
+    const double cpu = CpuMs(child);
+    if (cpu < 0) return Fail("cannot read the program's processor time", child);
 
     XEvent close{};
     close.xclient.type = ClientMessage;
@@ -157,8 +174,9 @@ int main(int argc, char** argv) {
     XFlush(display);
 
     int status = 0;
+    rusage usage{};
     for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
+        const pid_t done = wait4(child, &status, WNOHANG, &usage);
         if (done == child) break;
         if (Clock::now() > deadline) return Fail("the program did not end when asked to close", child);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -166,7 +184,8 @@ int main(int argc, char** argv) {
     const Clock::time_point ended = Clock::now();
     XCloseDisplay(display);
 
-    std::printf("%.1f %.1f %.1f %.1f %d\n", Ms(start, mapped), Ms(start, painted), Ms(closing, ended),
-                Ms(start, ended), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    std::printf("%.1f %.1f %.1f %.1f %d %.1f %ld\n", Ms(start, mapped), Ms(start, painted), Ms(closing, ended),
+                Ms(start, ended), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), cpu,
+                usage.ru_maxrss);
     return 0;
 }

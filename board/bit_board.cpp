@@ -9,7 +9,7 @@
 #include "vcl/up_down.h"
 
 #include <array>
-#include <iostream>
+#include <cstdio>
 
 namespace lumetra {
 
@@ -21,7 +21,7 @@ constexpr int kLastIndex = kPositionCount - 1;  // exponent 0: always in play
 // so, a release build just ignores the click.
 void ReportWrongSender() {
 #ifndef NDEBUG
-    std::cerr << "SwitchPosition: the sender is not a position button\n";
+    std::fputs("SwitchPosition: the sender is not a position button\n", stderr);
 #endif
 }
 

@@ -107,6 +107,9 @@ struct TApplication::Impl {
     int argumentCount = 1;
     std::unique_ptr<QApplication> ownApplication;
     DialogKeyFilter keyFilter;
+    // The application's icon, handed to the toolkit once the main form stands (see Run).
+    QIcon icon;
+    bool iconHandedOver = false;
 };
 
 TApplication::TApplication(int argc, char** argv) : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
@@ -142,6 +145,7 @@ void TApplication::Initialize() {
 int TApplication::Run() {
     if (mainForm_) {
         mainForm_->Show();
+        HandOverIcon();
         QWidget* window = mainForm_->Host().Widget();
         window->activateWindow();
         if (!mainForm_->ActiveControl()) mainForm_->SelectNext(true);
@@ -153,7 +157,17 @@ int TApplication::Run() {
 void TApplication::Terminate() { QApplication::quit(); }
 
 void TApplication::SetIcon(const char* const* xpm, TLargerIcons larger) {
-    QApplication::setWindowIcon(detail::ToQIcon(xpm, larger));
+    impl_->icon = detail::ToQIcon(xpm, larger);
+    if (impl_->iconHandedOver) QApplication::setWindowIcon(impl_->icon);
+}
+
+// A window made while the toolkit knows an application icon is first given that icon, decoded
+// and sent to the display, and then its own. So the toolkit learns the application's icon only
+// once the main form stands (or an error box needs it); windows without an icon of their own
+// get it then.
+void TApplication::HandOverIcon() {
+    impl_->iconHandedOver = true;
+    if (!impl_->icon.isNull()) QApplication::setWindowIcon(impl_->icon);
 }
 
 void TApplication::SetDesktopFileName(const std::string& id) {
@@ -172,6 +186,7 @@ void TApplication::ShowException(const std::exception& error) {
         OnShowMessageBox(content);
         return;
     }
+    HandOverIcon();
     QMessageBox box(QMessageBox::Critical, detail::ToQString(content.Caption), detail::ToQString(content.Text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

@@ -61,6 +61,8 @@ public:
     std::function<void(const TMessageBoxContent&)> OnShowMessageBox;
 
 private:
+    void HandOverIcon();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     TForm* mainForm_ = nullptr;

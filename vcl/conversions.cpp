@@ -37,8 +37,9 @@ std::string FloatToStrF(double value, TFloatFormat /*format*/, int precision, in
 
     // The value rounded to `precision` significant digits, as sign, digit string and the
     // decimal exponent of its first digit.
+    // (to_chars writes what printf's %.*e would, without parsing a format at every call.)
     char scientific[80];
-    std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
+    *std::to_chars(scientific, scientific + sizeof scientific - 1, value, std::chars_format::scientific, precision - 1).ptr = '\0';
     const std::string_view sci = scientific;
     const bool negative = sci.front() == '-';
     const std::size_t mantissaStart = negative ? 1 : 0;
@@ -56,8 +57,10 @@ std::string FloatToStrF(double value, TFloatFormat /*format*/, int precision, in
         const long double scale = std::pow(10.0L, digits);
         const long double rounded = std::round(value * scale) / scale;
         char fixed[400];
-        std::snprintf(fixed, sizeof fixed, "%.*Lf", digits, rounded);
-        text = fixed;
+        // Whole numbers (the usual case: counts and weights) convert as integers, many times faster.
+        const bool whole = digits == 0 && std::fabs(rounded) < 1e18L;
+        text.assign(fixed, whole ? std::to_chars(fixed, fixed + sizeof fixed, static_cast<long long>(rounded)).ptr
+                                 : std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed, digits).ptr);
     } else {
         // Lay the significant digits out around the decimal point, zeros beyond them.
         const int integerDigits = exponent + 1;

@@ -1,5 +1,8 @@
 #include "vcl/font_faces.h"
 
+#include "vcl/font_files.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFontDatabase>
 
@@ -15,19 +18,21 @@ namespace {
 struct StandIn {
     const char* face;
     const char* family;
-    const char* file;
+    const std::span<const unsigned char>& file;
 };
-constexpr StandIn kStandIns[] = {
-    {"MS Sans Serif", "DejaVu Sans Condensed", ":/fonts/DejaVuSansCondensed.ttf"},
-    {"Courier New", "Liberation Mono", ":/fonts/LiberationMono-Bold.ttf"},
-    {"Times New Roman", "Liberation Serif", ":/fonts/LiberationSerif-BoldItalic.ttf"},
+const StandIn kStandIns[] = {
+    {"MS Sans Serif", "DejaVu Sans Condensed", fonts::kSans},
+    {"Courier New", "Liberation Mono", fonts::kMono},
+    {"Times New Roman", "Liberation Serif", fonts::kSerif},
 };
 
 }  // namespace
 
 void RegisterFontFaces() {
     for (const StandIn& s : kStandIns) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(s.file));
+        // Read in place from the program's image: the toolkit keeps no copy of its own.
+        const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(s.file.data()), qsizetype(s.file.size()));
+        const int id = QFontDatabase::addApplicationFontFromData(bytes);
         if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(s.family)))
             std::fprintf(stderr, "%s: Die Schrift \"%s\" lässt sich nicht laden; Texte in \"%s\" erscheinen in einer Ersatzschrift.\n",
                          qPrintable(QCoreApplication::applicationName()), s.family, s.face);

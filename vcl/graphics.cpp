@@ -59,19 +59,36 @@ void TFont::Changed() {
     if (OnChange) OnChange();
 }
 
+namespace {
+
+// The toolkit's font depends on the face, height and style alone. Every description with the same
+// three shares one, with the texts measured and laid out in it, so a text is shaped once for the
+// life of the program however many controls show it (the 32 base labels' "2"), whatever colour
+// they show it in and however often a window is built. A window uses a handful of fonts; should a
+// program use ever new ones, the list starts afresh when full.
+std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, int height, TFontStyles style) {
+    // Never destroyed: the toolkit's fonts must not be released after the toolkit is gone.
+    static auto& known = *new std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const TFont::Resolved>>;
+    constexpr std::size_t kKnownFonts = 64;
+    const auto key = std::make_tuple(name, height, style);
+    if (const auto at = known.find(key); at != known.end()) return at->second;
+    if (known.size() >= kKnownFonts) known.clear();
+    QFont qfont(detail::DrawingFamily(name));
+    // A negative height is the character height without internal leading: the em size.
+    qfont.setPixelSize(std::max(1, height < 0 ? -height : height));
+    qfont.setBold(HasStyle(style, TFontStyle::fsBold));
+    qfont.setItalic(HasStyle(style, TFontStyle::fsItalic));
+    qfont.setUnderline(HasStyle(style, TFontStyle::fsUnderline));
+    // Light (vertical only) hinting whatever the system's font configuration asks for, so the
+    // text looks the same everywhere: a desktop's default, and what the window shows.
+    qfont.setHintingPreference(QFont::PreferVerticalHinting);
+    return known[key] = std::make_shared<const TFont::Resolved>(TFont::Resolved{qfont, QFontMetrics(qfont)});
+}
+
+}  // namespace
+
 const TFont::Resolved& TFont::Resolve() const {
-    if (!resolved_) {
-        QFont qfont(detail::DrawingFamily(name_));
-        // A negative height is the character height without internal leading: the em size.
-        qfont.setPixelSize(std::max(1, height_ < 0 ? -height_ : height_));
-        qfont.setBold(HasStyle(style_, TFontStyle::fsBold));
-        qfont.setItalic(HasStyle(style_, TFontStyle::fsItalic));
-        qfont.setUnderline(HasStyle(style_, TFontStyle::fsUnderline));
-        // Light (vertical only) hinting whatever the system's font configuration asks for, so
-        // the text looks the same everywhere: a desktop's default, and what the window shows.
-        qfont.setHintingPreference(QFont::PreferVerticalHinting);
-        resolved_ = std::make_shared<const Resolved>(Resolved{qfont, QFontMetrics(qfont)});
-    }
+    if (!resolved_) resolved_ = ResolveShared(name_, height_, style_);
     return *resolved_;
 }
 

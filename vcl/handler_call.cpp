@@ -3,7 +3,7 @@
 #include "vcl/application.h"
 #include "vcl/exceptions.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace vcl::detail {
 
@@ -18,7 +18,7 @@ void Report(const std::exception& error) {
         return;
     }
     if (dynamic_cast<const EAbort*>(&error)) return;
-    std::cerr << ErrorBoxText(error.what()) << std::endl;
+    std::fprintf(stderr, "%s\n", ErrorBoxText(error.what()).c_str());
 }
 
 }  // namespace

@@ -5,30 +5,45 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QVariant>
+
+#include <unordered_map>
 
 namespace vcl::detail {
 
 namespace {
-constexpr const char* kControlProperty = "vclControl";
+
+// Which host each widget belongs to. A dynamic property would do, but finding one searches every
+// static property of the widget's classes first: thousands of steps per control built, per
+// focus change and per key. An entry is checked against its host's guarded pointers, so a
+// widget the toolkit freed early (and a new one made at its address) never finds a stale host;
+// a host takes its entries with it.
+std::unordered_map<const QWidget*, const WidgetHost*>& Hosts() {
+    static std::unordered_map<const QWidget*, const WidgetHost*> hosts;
+    return hosts;
 }
 
+}  // namespace
+
 WidgetHost::WidgetHost(TWinControl& control, QWidget* widget, QWidget* client)
-    : control_(control), widget_(widget), client_(client) {
-    widget_->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
-    if (client_) client_->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
+    : control_(control), widget_(widget), client_(client), registeredWidget_(widget), registeredClient_(client) {
+    Hosts()[widget] = this;
+    if (client) Hosts()[client] = this;
 }
 
 WidgetHost::~WidgetHost() {
-    if (client_) client_->setProperty(kControlProperty, QVariant());
-    if (widget_) {
-        widget_->setProperty(kControlProperty, QVariant());
-        delete widget_.data();
+    for (const QWidget* widget : {registeredWidget_, registeredClient_}) {
+        const auto at = Hosts().find(widget);
+        if (widget && at != Hosts().end() && at->second == this) Hosts().erase(at);
     }
+    delete widget_.data();
 }
 
 TWinControl* WidgetHost::ControlOf(const QWidget* widget) {
-    return widget ? static_cast<TWinControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
+    if (!widget) return nullptr;
+    const auto at = Hosts().find(widget);
+    if (at == Hosts().end()) return nullptr;
+    const WidgetHost& host = *at->second;
+    return host.widget_ == widget || host.client_ == widget ? &host.control_ : nullptr;
 }
 
 void WidgetHost::PaintClient(QPainter& painter, const QRegion& exposed) const {

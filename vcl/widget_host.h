@@ -40,6 +40,10 @@ private:
     TWinControl& control_;
     QPointer<QWidget> widget_;
     QPointer<QWidget> client_;
+    // The addresses this host is found by, kept apart from the guarded pointers above, which the
+    // toolkit clears when it frees a widget early.
+    const QWidget* const registeredWidget_;
+    const QWidget* const registeredClient_;
 };
 
 // A plain container widget: panels, group boxes, radio groups and the form's client area.

@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("large, no exponent") << 1e20 << 19 << 0 << "100000000000000000000";
         QTest::newRow("negative") << -12.5 << 19 << 1 << "-12.5";
         QTest::newRow("negative zero has no sign") << -0.001 << 19 << 1 << "0.0";
+        QTest::newRow("negative, no decimals") << -2.5 << 19 << 0 << "-3";
+        QTest::newRow("rounds to zero, no decimals") << -0.4 << 19 << 0 << "0";
+        QTest::newRow("beyond 64-bit integers, no decimals") << 1.5e20 << 40 << 0 << "150000000000000000000";
     }
     void floatToStrF() {
         QFETCH(double, value);
