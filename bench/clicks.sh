@@ -190,6 +190,8 @@ def click_costs(name):
     costs = {}
     for line in open(f"{work}/{name}/clicks"):
         label, first, last = line.rsplit(maxsplit=2)
+        if int(last) < int(first):
+            sys.exit(f"clicks.sh: {name}, {label}: the click drew no frame")
         total = 0
         for part in range(int(first), int(last) + 1):
             text = open(f"{work}/{name}/cg.{part}").read()
