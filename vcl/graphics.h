@@ -133,9 +133,14 @@ private:
     Impl& impl_;
 };
 
-// An icon's picture at sizes above its 32 x 32 XPM image, each as the data of a PNG file: what
-// displays of a higher pixel density show.
-using TLargerIcons = std::initializer_list<std::span<const unsigned char>>;
+// An icon's picture at a size above its 32 x 32 XPM image, as Side rows of Side pixels of straight
+// (not premultiplied) RGBA bytes: what displays of a higher pixel density show. Pixels, not a
+// compressed file, so that showing the icon decodes nothing.
+struct TIconPicture {
+    int Side;
+    std::span<const unsigned char> Rgba;
+};
+using TLargerIcons = std::initializer_list<TIconPicture>;
 
 enum class TAlignment { taLeftJustify, taCenter };
 

@@ -1,6 +1,7 @@
 #include "vcl/qt_values.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPixmap>
 
 #include <vector>
@@ -44,17 +45,17 @@ private:
     const QIcon& Icon() {
         if (icon_.isNull()) {
             icon_.addPixmap(QPixmap(xpm_));
-            for (const std::span<const unsigned char> png : larger_) {
-                QPixmap picture;
-                picture.loadFromData(png.data(), uint(png.size()), "PNG");
-                icon_.addPixmap(picture);
+            for (const TIconPicture& picture : larger_) {
+                if (picture.Side <= 0 || picture.Rgba.size() != std::size_t(picture.Side) * picture.Side * 4) continue;
+                const QImage pixels(picture.Rgba.data(), picture.Side, picture.Side, picture.Side * 4, QImage::Format_RGBA8888);
+                icon_.addPixmap(QPixmap::fromImage(pixels));
             }
         }
         return icon_;
     }
 
     const char* const* xpm_;
-    std::vector<std::span<const unsigned char>> larger_;
+    std::vector<TIconPicture> larger_;
     QIcon icon_;
 };
 

@@ -40,6 +40,7 @@ namespace detail {
 QColor ToQColor(TColor color);
 const QFont& ToQFont(const TFont& font);
 // The XPM picture for a device pixel ratio of 1, and the larger pictures for denser displays.
+// Malformed larger pictures (size not Side x Side x 4 bytes) are left out.
 QIcon ToQIcon(const char* const* xpm, TLargerIcons larger);
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQString(const QString& text) { return text.toStdString(); }

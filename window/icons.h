@@ -11,9 +11,9 @@ namespace lumetra::icons {
 extern const char* const kApplication[];
 // 32 x 32 full-colour version of the same picture, shown in the title bar.
 extern const char* const kWindow[];
-// The same picture at 48 and 64 pixels, made from the scalable icon (PNG data): what displays of
-// a higher pixel density show of both icons.
-extern const std::span<const unsigned char> kIcon48;
-extern const std::span<const unsigned char> kIcon64;
+// The same picture at 48 and 64 pixels as RGBA pixels (made from the scalable icon by
+// tools/render-icons): what displays of a higher pixel density show of both icons.
+extern const std::span<const unsigned char> kIcon48Rgba;
+extern const std::span<const unsigned char> kIcon64Rgba;
 
 }  // namespace lumetra::icons
