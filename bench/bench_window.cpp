@@ -13,8 +13,9 @@
 //                  beside grab() of the bare-Qt copy of its widget tree (which draws no discs or
 //                  labels) and of the bare board (which draws them as widgets of their own).
 //
-// The bare board gives every disc, label and read-out its own Qt widget (205 widgets in all),
-// where the window draws its discs and labels itself on the panel (65 widgets in all).
+// The bare board (bare_board.h) gives every disc, label and read-out its own Qt widget (205
+// widgets in all), where the window draws its discs and labels itself on the panel (65 widgets in
+// all).
 //
 // Run with QT_QPA_PLATFORM=offscreen (the default here when it is unset).
 //
@@ -23,6 +24,7 @@
 // operation is collected alone and dumped under its name, so the instruction counts repeat
 // exactly where times do not.
 
+#include "bench/bare_board.h"
 #include "vcl/application.h"
 #include "vcl/widget_host.h"
 #include "window/unit1.h"
@@ -30,8 +32,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -49,7 +49,6 @@
 #endif
 
 #include <array>
-#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -57,6 +56,7 @@
 
 namespace {
 
+using bench::BareBoard;
 using lumetra::TForm1;
 using vcl::TUDBtnType;
 
@@ -160,144 +160,7 @@ QWidget* BuildCopy(const std::vector<Node>& nodes) {
     return made.front();
 }
 
-// ---- The bare board: the board's changes made on plain Qt widgets ----------------------------
-
-class BareBoard {
-public:
-    static constexpr int kCount = 32;
-
-    BareBoard() : top_(new QWidget) {
-        top_->setWindowTitle("Bare board");
-        top_->resize(1169, 606);
-        auto* panel = new QWidget(top_.get());
-        panel->setGeometry(8, 8, 1145, 569);
-        for (int i = 0; i < kCount; ++i) {
-            const int x = 40 + 32 * i;
-            Column& c = columns_[std::size_t(i)];
-            c.base = Label(panel, "2", QRect(x + 4, 73, 16, 21));
-            c.button = new QPushButton(QString::number(kCount - 1 - i), panel);
-            c.button->setGeometry(x, 45, 30, 25);
-            c.navy = Disc(panel, Qt::darkBlue, QRect(x, 80, 26, 26));
-            c.white = Disc(panel, Qt::white, QRect(x, 80, 26, 26));
-            c.indicator = Disc(panel, Qt::lightGray, QRect(x + 5, 85, 16, 16));
-            c.weight = Label(panel, QString::number(std::int64_t(1) << (kCount - 1 - i)), QRect(x, 110 + 20 * (i % 8), 90, 17));
-        }
-        lastExponent_ = Label(panel, "0", QRect(600, 456, 40, 21));
-        lastValue_ = Label(panel, "0", QRect(280, 504, 120, 21));
-        total_ = Label(panel, "0", QRect(360, 544, 120, 21));
-        highest_ = Label(panel, "0", QRect(1000, 470, 40, 17));
-        auto* group = new QGroupBox("Farbwahl", panel);
-        group->setGeometry(864, 432, 137, 113);
-        for (int i = 0; i < 4; ++i) {
-            colours_[std::size_t(i)] = new QRadioButton(group);
-            colours_[std::size_t(i)]->setGeometry(8, 15 + 23 * i, 127, 23);
-        }
-        colours_[0]->setChecked(true);
-        confirm_ = new QPushButton("Farbwahl OK?", panel);
-        confirm_->setGeometry(664, 456, 177, 25);
-        count_ = new QLineEdit("1", panel);
-        count_->setGeometry(1056, 432, 49, 31);
-        Reset();
-    }
-
-    QWidget* TopLevel() const { return top_.get(); }
-    std::int64_t Total() const { return runningTotal_; }
-
-    void Open() {
-        confirm_->setEnabled(false);
-        for (QRadioButton* colour : colours_) colour->setEnabled(false);
-        for (Column& c : columns_) c.button->setEnabled(true);
-        while (n_ < kCount) Step(true);
-    }
-
-    void Switch(int i) {
-        Column& c = columns_[std::size_t(i)];
-        lastExponent_->setText(QString::number(kCount - 1 - i));
-        if (!c.on) {
-            c.weight->show();
-            SetColour(c.indicator, Qt::yellow);
-            lastValue_->setText(c.weight->text());
-            runningTotal_ += lastValue_->text().toLongLong();
-        } else {
-            c.weight->hide();
-            SetColour(c.indicator, Qt::lightGray);
-            lastValue_->setText("0");
-            runningTotal_ -= c.weight->text().toLongLong();
-        }
-        c.on = !c.on;
-        total_->setText(QString::number(runningTotal_));
-    }
-
-    void Step(bool up) {
-        n_ += up ? 1 : -1;
-        count_->setText(QString::number(n_));
-        highest_->setText(QString::number(n_ - 1));
-        Column& c = columns_[std::size_t(up ? kCount - n_ : kCount - 1 - n_)];
-        for (QWidget* widget : {c.white, c.navy, c.indicator, static_cast<QWidget*>(c.button), static_cast<QWidget*>(c.base)})
-            widget->setVisible(up);
-    }
-
-    void Reset() {
-        runningTotal_ = 0;
-        lastValue_->setText("0");
-        total_->setText("0");
-        confirm_->setEnabled(true);
-        for (QRadioButton* colour : colours_) colour->setEnabled(true);
-        n_ = 1;
-        count_->setText("1");
-        highest_->setText("0");
-        colours_[0]->setChecked(true);
-        for (Column& c : columns_) {
-            SetColour(c.indicator, Qt::lightGray);
-            c.on = false;
-            c.button->setEnabled(false);
-            c.weight->hide();
-        }
-        for (int i = 0; i < kCount - 1; ++i) {
-            Column& c = columns_[std::size_t(i)];
-            for (QWidget* widget : {c.white, c.navy, c.indicator, static_cast<QWidget*>(c.button), static_cast<QWidget*>(c.base)})
-                widget->hide();
-        }
-    }
-
-private:
-    struct Column {
-        QPushButton* button;
-        QLabel* base;
-        QWidget* navy;
-        QWidget* white;
-        QWidget* indicator;
-        QLabel* weight;
-        bool on = false;
-    };
-
-    static QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry) {
-        auto* label = new QLabel(text, parent);
-        label->setGeometry(geometry);
-        return label;
-    }
-    static QWidget* Disc(QWidget* parent, const QColor& colour, const QRect& geometry) {
-        auto* disc = new QWidget(parent);
-        disc->setAutoFillBackground(true);
-        disc->setGeometry(geometry);
-        SetColour(disc, colour);
-        return disc;
-    }
-    static void SetColour(QWidget* widget, const QColor& colour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, colour);
-        widget->setPalette(palette);
-    }
-
-    std::unique_ptr<QWidget> top_;
-    std::array<Column, kCount> columns_{};
-    std::array<QRadioButton*, 4> colours_{};
-    QLabel *lastExponent_, *lastValue_, *total_, *highest_;
-    QPushButton* confirm_;
-    QLineEdit* count_;
-    int n_ = 1;
-    std::int64_t runningTotal_ = 0;
-};
+// ---- The bare board, shown ------------------------------------------------------------------
 
 std::unique_ptr<BareBoard> ShownBareBoard() {
     auto board = std::make_unique<BareBoard>();
