@@ -3,9 +3,11 @@
 // with, the event bindings, and the scaling of the fixed controls for another line height.
 
 #include "tests/window/window_test.h"
+#include "vcl/qt_values.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QRawFont>
 
 #include <map>
 
@@ -192,6 +194,23 @@ private slots:
                      qPrintable(QString("ends at %1 in a parent %2 wide").arg(widget->geometry().right()).arg(parent->width())));
         } else {
             QVERIFY2(right <= endsBefore, qPrintable(QString("ends at %1").arg(right)));
+        }
+    }
+
+    // The program carries its faces cut down to Latin-1 and common punctuation: a text with a
+    // character outside them would quietly be drawn in another face, with another look.
+    void everyTextIsInTheFaceThatDrawsIt() {
+        for (int i = 0; i < Form1->ComponentCount(); ++i) {
+            const auto* control = dynamic_cast<const TControl*>(Form1->Components(i));
+            if (!control) continue;
+            QStringList texts{TextOf(control)};
+            if (auto* group = dynamic_cast<const TRadioGroup*>(control))
+                for (const std::string& item : group->Items()) texts << QString::fromStdString(item);
+            const QRawFont face = QRawFont::fromFont(detail::ToQFont(control->Font()));
+            for (const QString& text : texts)
+                for (const char32_t character : text.toUcs4())
+                    QVERIFY2(face.supportsCharacter(character),
+                             qPrintable(QString("%1: \"%2\" in %3").arg(QString::fromStdString(control->Name()), text, face.familyName())));
         }
     }
 
