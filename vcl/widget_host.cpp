@@ -18,7 +18,8 @@ namespace {
 // widget the toolkit freed early (and a new one made at its address) never finds a stale host;
 // a host takes its entries with it.
 std::unordered_map<const QWidget*, const WidgetHost*>& Hosts() {
-    static std::unordered_map<const QWidget*, const WidgetHost*> hosts;
+    // Never destroyed, so that a control that outlives main() can still take its entry out.
+    static auto& hosts = *new std::unordered_map<const QWidget*, const WidgetHost*>;
     return hosts;
 }
 
