@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     vcl::TApplication application(argc, argv);
-    application.SetIcon(lumetra::icons::kApplication, {{48, lumetra::icons::kIcon48Rgba}, {64, lumetra::icons::kIcon64Rgba}});
+    application.SetIcon(lumetra::icons::kApplication, lumetra::icons::kLargerPictures);
     application.SetDesktopFileName(LUMETRA_APP_ID);
     application.Initialize();
     lumetra::TForm1* form1 = nullptr;

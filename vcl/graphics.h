@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -140,7 +139,7 @@ struct TIconPicture {
     int Side;
     std::span<const unsigned char> Rgba;
 };
-using TLargerIcons = std::initializer_list<TIconPicture>;
+using TLargerIcons = std::span<const TIconPicture>;
 
 enum class TAlignment { taLeftJustify, taCenter };
 

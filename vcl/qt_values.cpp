@@ -21,7 +21,7 @@ namespace {
 // pictures shown are the ones an icon made at once would show.
 class DecodedWhenAsked : public QIconEngine {
 public:
-    DecodedWhenAsked(const char* const* xpm, TLargerIcons larger) : xpm_(xpm), larger_(larger) {}
+    DecodedWhenAsked(const char* const* xpm, TLargerIcons larger) : xpm_(xpm), larger_(larger.begin(), larger.end()) {}
 
     QIconEngine* clone() const override { return new DecodedWhenAsked(*this); }
     bool isNull() override { return false; }

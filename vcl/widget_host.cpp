@@ -57,8 +57,8 @@ void WidgetHost::PaintClient(QPainter& painter, const QRegion& exposed) const {
     for (const TControl* child : control_.controls_) {
         if (!child->Visible()) continue;
         const QRect area(child->Left(), child->Top(), child->Width(), child->Height());
-        if (!bounds.intersects(area) || !exposed.intersects(area)) continue;  // the region, not its
-                                                                               // bounding box alone
+        // The bounding box first, then the region itself: a switch repaints small, distant areas.
+        if (!bounds.intersects(area) || !exposed.intersects(area)) continue;
         const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
         if (!graphic) continue;
         painter.save();

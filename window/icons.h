@@ -3,6 +3,8 @@
 // Lumetra's own icons, as XPM data: three indicator lamps (lit, off, lit) above the digits
 // "1 0 1", the way the program shows a number built from its bits.
 
+#include "vcl/graphics.h"
+
 #include <span>
 
 namespace lumetra::icons {
@@ -15,5 +17,7 @@ extern const char* const kWindow[];
 // tools/render-icons): what displays of a higher pixel density show of both icons.
 extern const std::span<const unsigned char> kIcon48Rgba;
 extern const std::span<const unsigned char> kIcon64Rgba;
+// Both, as an icon's larger pictures.
+extern const vcl::TIconPicture kLargerPictures[2];
 
 }  // namespace lumetra::icons

@@ -65,7 +65,7 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     SetClientSize(Scaled(1169), Scaled(606));
     SetColor(clBtnFace);
     Font().Assign(ToFont(kFontA, kFontA.height));
-    SetIcon(icons::kWindow, {{48, icons::kIcon48Rgba}, {64, icons::kIcon64Rgba}});
+    SetIcon(icons::kWindow, icons::kLargerPictures);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
 
     CreateControls();
