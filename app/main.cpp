@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumetra: shows how a number in base two is built from powers of two.
 
 #include "vcl/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bare board: the window's board done with plain Qt widgets, one per thing on the screen. Per
 // position a QPushButton, a QLabel "2", three disc widgets and a QLabel weight; the read-outs as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for clicks under X (clicks.sh): the bare board as a window of its own ("Bare board"),
 // whose controls do what the window's do when clicked. A position button switches its position,
 // "Farbwahl OK?" confirms the colour, the two arrows left of the count step it up and down

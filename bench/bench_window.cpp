@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window costs, each figure beside a floor: the same work done with bare Qt widgets.
 //
 //   Build          new TForm1 + delete, beside a bare-Qt copy of the window's widget tree (the

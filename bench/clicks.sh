@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clicks as a person makes them, counted in instructions (callgrind) from the X button press to
 # the last frame flushed to the screen: a position switched on, the count stepped up and the
 # reset, in lumetra and in the bare board (bare_board_window), which makes the same visible

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole process, start -> first painted frame -> close, for lumetra beside a bare Qt window of
 # the same size with as many texts (text_window), on an X server of its own (xvfb-run). Both
 # programs are run in turn, after one unmeasured run of each; the medians are printed with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one run of a windowed program on the X display in DISPLAY:
 //
 //   map     start of the process -> its window (found by title) is mapped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up measurement: a bare Qt window of the program's size holding as
 // many text widgets as the program's window shows texts, 195 labels and 35 push buttons with
 // captions, so it pays for setting up fonts and drawing text as any window with text does.

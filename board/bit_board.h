@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bit board: switching positions, confirming the colour, stepping the number of positions
 // in play, and the reset. It keeps no state of its own but RunningTotal: everything else is read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/position_tables.h"
 
 #include "vcl/conversions.h"

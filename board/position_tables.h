@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32 bit positions and the six tables through which the board reaches their controls.
 // Position index i counts from the left (0..31); its exponent is 31 - i and its weight 2^(31-i).

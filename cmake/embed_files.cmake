@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source that holds the bytes of files, each as a std::span named after it.
 #   cmake -DOUTPUT=out.cpp -DHEADER=dir/header.h -DNAMESPACE=ns -DFILES="name=path;..." -P embed_files.cmake
 set(text "// Made by embed_files.cmake from the files it names; do not edit.\n\n#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\n\nnamespace {\n")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # embed_files(<target> HEADER <header> NAMESPACE <namespace> FILES <name>=<path>...)
 # Compiles the bytes of each file into target as a std::span named after it, declared in header:
 # data the program reads in place, with no file to find and no copy to make.

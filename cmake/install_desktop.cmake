@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a desktop needs beside the binary: launcher entry, metainfo, icons, man page and the
 # licences of the embedded fonts; and the Debian package made from all of it.
 if(UNIX AND NOT APPLE)

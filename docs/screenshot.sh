@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/screenshot.png: starts the built program in an X server of its own, waits for its
 # window, photographs the screen and cuts out the window's client area.
 #

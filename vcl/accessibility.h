@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told about the controls of a form. The layer gives every control,
 // windowed or painted by its container, an object of the desktop's accessibility framework with

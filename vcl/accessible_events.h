@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Announcements to the desktop's accessibility framework, private to vcl/*.cpp. Qt announces
 // what happens to widgets by itself; the controls call these where something a screen reader

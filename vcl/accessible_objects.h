@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The accessible objects of the controls, private to vcl/*.cpp (and to tests): what the
 // accessibility framework, and through it a screen reader, sees of each control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TApplication: the application object. It owns the forms, makes the first form created the
 // main form, runs the message loop until the main form closes, derives the program's title from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TBitBtn: a push button with a glyph left of its caption, both centred together, 4 pixels
 // apart. Its Kind sets the glyph, the Default and Cancel roles and the ModalResult, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/button.h"
 
 #include "vcl/bit_btn.h"

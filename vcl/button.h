@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TButton: a push button. A click, by mouse or key, first stores the button's ModalResult in its
 // form (when not 0) and then runs OnClick with the button as Sender. The form's Enter key clicks

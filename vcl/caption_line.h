@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one line of text that labels and static texts show: the text, its alignment, and its
 // width, measured when the text or the font changes rather than at every paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TObject and TComponent: the base of every control and form. A component has an owner that
 // frees it, a name by which the owner finds it, and a Tag for the program's own use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls: TControl (place, size, visibility, enabled state, font, colour, parent),
 // TGraphicControl (painted by its parent, below every windowed sibling, in the order of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text and number conversions used by captions and read-outs. Plain decimal text throughout:
 // digits only, "-" before a negative value, no separators, no exponent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error classes of the component layer. Every failure is an exception; the layer catches
 // any exception where it calls a handler and hands it to the application object, which shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faces a window description names, and the faces that draw them. The drawing faces travel
 // with the program as resources, so a window looks the same whatever fonts the system has.

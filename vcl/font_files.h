@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own faces, compiled in as the bytes of their font files (made by the build from
 // fonts/), private to vcl/*.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm: a top-level window. It opens at its designed screen place with its designed client
 // size (moved and shrunk to fit a screen too small for it), fills the client area not covered

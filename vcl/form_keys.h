@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's dialog keys, private to vcl/*.cpp: the application's key filter hands every key
 // press to the form whose window holds the focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icon a bitmap button shows for its glyph, private to vcl/*.cpp. At a device pixel ratio
 // of 1 it holds the glyph's own 18 x 18 pictures pixel for pixel; for denser displays it holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button glyph art, kept as XPM so it compiles straight into the program.
 //
 // Layout of every image: "36 18 <colours> 1", normal picture on the left half of each row,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/group_box.h"
 
 #include "vcl/widget_host.h"

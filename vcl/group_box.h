@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGroupBox: a container with an etched frame and its caption set into the frame's top edge.
 

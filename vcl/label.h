@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLabel: one line of text painted by its parent. It sizes itself to its text whenever the
 // caption or the font changes, keeping its Left (also when centred), and fills its rectangle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPanel: a container filled with its colour, framed by a raised outer bevel of one pixel.
 

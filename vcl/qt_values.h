@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt side of the layer's values, private to vcl/*.cpp (and to tests that look at real
 // widgets): colours, fonts and texts converted to Qt's, and the painter behind a canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/radio_group.h"
 
 #include "vcl/qt_values.h"

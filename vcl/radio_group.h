@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRadioGroup: a group box with one radio button per item, stacked in one column and spread
 // evenly over the box's height. ItemIndex is the selected item (-1: none). Only the selected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio buttons behind a radio group, private to vcl/*.cpp (and to tests that click them).
 

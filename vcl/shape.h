@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TShape: a circle painted by its parent with a brush and a 1-pixel black pen. Its diameter is
 // the smaller of width and height, centred in the control; the rest of the control's rectangle

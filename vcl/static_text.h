@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStaticText: a windowed line of text. It sizes itself to its text, has no border, is filled
 // with its colour (the parent's), and is never a tab stop; it can take the focus only through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStatusBar: an empty bar aligned to the bottom edge of its parent over the whole width, with
 // a size grip at its right end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TUpDown: a pair of vertical arrows that steps Position by one between Min and Max.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget behind each windowed control, private to vcl/*.cpp (and to tests that drive real
 // widgets): the link between a control and its widget, and the container widget that paints a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader hears about the window's controls beyond their captions, in German and
 // derived from the controls each time it is asked: a position button is "Bit 5", described as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumetra icon art, kept as XPM so it compiles straight into the program.
 //
 // Both icons show the same picture: a rounded blue tile with three bit lamps along the top

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Lumetra's own icons, as XPM data: three indicator lamps (lit, off, lit) above the digits

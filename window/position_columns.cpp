@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/position_columns.h"
 
 #include "vcl/button.h"

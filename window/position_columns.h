@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32 position columns that the window adds to Panel1 when it is created. Each column is a
 // button captioned with the exponent, a base label "2", a navy, a white and an indicator disc

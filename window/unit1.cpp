@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/unit1.h"
 
 #include "window/accessible_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1: the program's one window. Its description (unit1.cpp) builds the window and every
 // fixed control in nesting order, each with its name, place, size, text, font and further

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command the way a screen reader's desktop runs programs: in an X server of its own,
 # with a session bus and the accessibility bus on it, and Qt's bridge to that bus switched on.
 # Exits 77 (skipped) when a tool it needs is not installed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running Lumetra through the desktop's accessibility bus, as a screen reader does.
 
 Starts the program, confirms the colour with Enter, steps the count with + to six positions,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the real window, through Qt's accessibility interfaces: after
 // real clicks, key presses and accessible actions, the objects it finds by role and name carry
 // the expected text, description and state; the tree has every control, painted ones included,

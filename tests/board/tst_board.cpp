@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit board in the real window, driven by real mouse clicks and key presses: the start
 // state, which input reaches which handler, switching positions, confirming the colour,
 // stepping the count, the reset, the guards against a wrong sender or count, and what the

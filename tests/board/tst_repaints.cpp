@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a click repaints. A switch, a count step or the reset changes a few discs and labels far
 // apart on the panel; the layer repaints the areas of those controls and nothing else. Every
 // graphic control that a click repaints must have changed its look, or lie under one that did

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random clicks and keys through the real window. Beside the board's invariants,
 // after every event the window is compared with a model of its own that the run keeps from the
 // input alone: the phase, the count, which positions are on and in which colour (the one that

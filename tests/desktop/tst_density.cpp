@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a display of device pixel ratio 2 (Qt scales the whole window), the button glyphs are
 // drawn from pictures made for that ratio rather than enlarged from their 18 x 18 pictures, and
 // the circles are anti-aliased.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Lumetra in an X server of its own, waits for its window, closes it and checks that the
 # process ends with exit code 0 within a few seconds.
 #

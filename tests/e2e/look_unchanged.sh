@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Photographs the window in an X server at 96 dpi and compares it pixel by pixel with the
 # screenshot in the README: the look at ratio 1 must not change unnoticed.
 #

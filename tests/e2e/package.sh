@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a scratch root and checks that it holds what a
 # desktop needs and depends on the libraries the program links; then starts the unpacked
 # program in an X server and closes it.

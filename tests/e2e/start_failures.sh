@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Lumetra where it cannot open its window, and with an argument it does not take. Each
 # case must end with its exit code and exactly one line on stderr that names the problem; none
 # may end in a signal (an abort would leave exit code 134).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a widget shows on the screen against what it would paint now. grab() paints a widget
 // afresh, so it cannot see a control that changed its look without asking to be repainted; the

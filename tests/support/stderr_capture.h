@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Captures what is written to the standard error stream (both C and C++ writers) while it lives.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object for tests: created once, on the QApplication that QTEST_MAIN made,
 // with the same style and font faces as the program. Error boxes are recorded, not opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real program window for the board and window tests. The test program starts the way the
 // program does (application object with its icon, Initialize, CreateForm, Run) and runs the

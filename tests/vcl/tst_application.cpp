@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the title from the program file's name, and how errors that escape a
 // handler are shown (or, for EAbort, dropped) while the program goes on: in the real message
 // box, and on stderr while there is no application object.

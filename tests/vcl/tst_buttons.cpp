@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons and bitmap buttons: what a click does, the kinds' roles and captions, the
 // glyphs, and the frame that marks the button Enter would click.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Components and controls: ownership, names, tags, inherited fonts and colours, and labels and
 // static texts sizing themselves to their text.
 

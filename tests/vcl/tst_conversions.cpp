@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and number conversions: integer text both ways, extended-precision logarithm and
 // exponential, and fixed-point text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form: OnCreate, its designed place and client size, scroll bars below the controls'
 // extent, the bottom-aligned status bar, and closing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog keys of a form, wherever the focus is: Enter, Esc, Space, accelerator letters,
 // Tab and Shift+Tab, the arrow keys, Alt+F4, and where the focus goes when its control is
 // disabled or hidden.

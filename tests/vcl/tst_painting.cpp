@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What graphic and windowed controls paint, checked on rendered pixels: circle geometry,
 // stacking by placement and creation order, opaque labels, panel bevel, form brush; and that
 // every change of look reaches the screen, down to the controls a partial repaint must redraw.

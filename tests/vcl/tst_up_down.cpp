@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down control's click-event contract: one event per step, one step at a time also while
 // an arrow is held, Position already new when the event fires, no event at the ends, none when
 // the program sets Position, none while disabled.

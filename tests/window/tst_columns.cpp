@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32 position columns that FormCreate adds to Panel1: their creation order (which is their
 // stacking order), owner, parent, Tag, places, sizes, fonts, colours and captions, the window's
 // silver brush, and the binding of every position button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window description: the window's own properties, every fixed control with its class,
 // parent, place, size, text, font and tab order, the further properties that the window opens
 // with, the event bindings, and the scaling of the fixed controls for another line height.

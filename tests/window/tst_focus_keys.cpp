@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab and Shift+Tab on the real window from a static text, where only the arrow keys put the
 // focus: the static text holds a place in the tab order, and Tab goes on from that place.
 

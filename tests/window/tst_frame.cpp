@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a whole: the focus at start and the Tab order, the status bar with its size
 // grip along the bottom edge, and scroll bars when the client area is made smaller than the
 // controls need, with no control moving.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows, sampled on the rendered Form1 at places taken from its description:
 // the silver margins, a shown column's discs, base label and button, the weight staircase,
 // the read-outs, and the two static texts that lie on top of Panel1.

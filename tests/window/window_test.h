@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the window tests, on the shared window fixture. They take window coordinates: a
 // control in Panel1 at panel (x, y) is at (x + 8, y + 8).
