@@ -53,7 +53,9 @@ void BitBoard::StartStatePass() {
 }
 
 // The exponent is shown first, whichever way the position goes. The amount added or taken
-// away is always the number the weight label shows, read back from its caption. Only the 32
+// away is always the number the weight label shows, read from its caption before anything
+// changes: a caption that is no number raises the conversion error with the board untouched,
+// instead of leaving the indicator and Label3 switched while the total is not. Only the 32
 // position buttons are connected here; any other sender's Tag means something else, so it
 // switches nothing.
 void BitBoard::SwitchPosition(const vcl::TObject* sender) {
@@ -66,18 +68,19 @@ void BitBoard::SwitchPosition(const vcl::TObject* sender) {
     const auto i = std::size_t(tag);
     vcl::TShape& indicator = *tables_.IndicatorDiscs[i];
     vcl::TLabel& weight = *tables_.WeightLabels[i];
+    const std::int64_t amount = vcl::StrToInt64(weight.Caption());
 
     controls_.lblOutput->SetCaption(vcl::IntToStr(ExponentOf(int(i))));
     if (!IsOn(indicator)) {
         weight.Show();
         indicator.Brush().SetColor(ChosenColour(controls_.RadioGroup1->ItemIndex()));
         controls_.Label3->SetCaption(weight.Caption());
-        runningTotal_ += vcl::StrToInt64(controls_.Label3->Caption());
+        runningTotal_ += amount;
     } else {
         weight.Hide();
         indicator.Brush().SetColor(vcl::clSilver);
         controls_.Label3->SetCaption("0");
-        runningTotal_ -= vcl::StrToInt64(weight.Caption());
+        runningTotal_ -= amount;
     }
     controls_.Label4->SetCaption(vcl::IntToStr(runningTotal_));
 }

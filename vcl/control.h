@@ -121,6 +121,9 @@ public:
     bool CanFocus() const;
     // Whether this kind of control ever takes the focus (the arrow keys skip those that don't).
     virtual bool AcceptsFocus() const { return true; }
+    // Whether typed characters are this control's input while it has the focus (an edit's):
+    // then plain letters, + and - reach it instead of acting as the form's keys.
+    virtual bool TakesTypedText() const { return false; }
     bool Focused() const;
     void SetFocus();
 

@@ -14,6 +14,7 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    bool TakesTypedText() const override { return true; }
 
 protected:
     void FontChanged() override;

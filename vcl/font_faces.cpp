@@ -27,9 +27,14 @@ const StandIn kStandIns[] = {
     {"Times New Roman", "Liberation Serif", fonts::kSerif},
 };
 
+unsigned facesGeneration = 0;
+
 }  // namespace
 
+unsigned FacesGeneration() { return facesGeneration; }
+
 void RegisterFontFaces() {
+    ++facesGeneration;
     for (const StandIn& s : kStandIns) {
         // Read in place from the program's image: the toolkit keeps no copy of its own.
         const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(s.file.data()), qsizetype(s.file.size()));

@@ -13,6 +13,9 @@ namespace vcl::detail {
 // not load (texts in it are then drawn in whatever the system offers).
 void RegisterFontFaces();
 
+// Counts the registrations of faces: a font resolved under an earlier count is out of date.
+unsigned FacesGeneration();
+
 // The family that draws the named face: its stand-in, or the name itself when it has none.
 QString DrawingFamily(const std::string& face);
 

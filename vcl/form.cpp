@@ -131,8 +131,11 @@ void SelectNextInContainer(bool forward) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return;
     std::vector<QWidget*> candidates;
-    if (qobject_cast<QRadioButton*>(focus)) {
-        for (QWidget* item : detail::RadioItems(*static_cast<TRadioGroup*>(detail::WidgetHost::ControlOf(focus->parentWidget()))))
+    const auto* group = qobject_cast<QRadioButton*>(focus)
+                            ? dynamic_cast<const TRadioGroup*>(detail::WidgetHost::ControlOf(focus->parentWidget()))
+                            : nullptr;
+    if (group) {
+        for (QWidget* item : detail::RadioItems(*group))
             if (item->isEnabled()) candidates.push_back(item);
     } else {
         const TWinControl* current = detail::WidgetHost::ControlOf(focus);
@@ -187,6 +190,12 @@ char AcceleratorLetter(const QKeyEvent& event) {
 bool HandleFormKey(TForm& form, const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event.key();
+    // A field that takes typed text keeps the characters it is typed: a letter or + and -
+    // without Alt is its input, not an accelerator or a step of the count.
+    const TWinControl* focused = form.ActiveControl();
+    if (focused && focused->TakesTypedText() && !(mods & (Qt::ControlModifier | Qt::AltModifier)) &&
+        (key == Qt::Key_Plus || key == Qt::Key_Minus || AcceleratorLetter(event)))
+        return false;
     // The first button that match accepts is clicked, if it can take the focus.
     const auto clickFirst = [&form](const std::function<bool(TButton&)>& match) {
         if (TButton* button = VisitButtons(form, match); button && button->CanFocus()) button->Click();

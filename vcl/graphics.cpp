@@ -71,7 +71,13 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     // Never destroyed: the toolkit's fonts must not be released after the toolkit is gone.
     static auto& known = *new std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const TFont::Resolved>>;
     constexpr std::size_t kKnownFonts = 64;
+    static unsigned knownFaces = 0;
+    const unsigned faces = detail::FacesGeneration();
     const auto key = std::make_tuple(name, height, style);
+    if (knownFaces != faces) {
+        known.clear();
+        knownFaces = faces;
+    }
     if (const auto at = known.find(key); at != known.end()) return at->second;
     if (known.size() >= kKnownFonts) known.clear();
     QFont qfont(detail::DrawingFamily(name));
@@ -83,13 +89,13 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     // Light (vertical only) hinting whatever the system's font configuration asks for, so the
     // text looks the same everywhere: a desktop's default, and what the window shows.
     qfont.setHintingPreference(QFont::PreferVerticalHinting);
-    return known[key] = std::make_shared<const TFont::Resolved>(TFont::Resolved{qfont, QFontMetrics(qfont)});
+    return known[key] = std::make_shared<const TFont::Resolved>(TFont::Resolved{qfont, QFontMetrics(qfont), faces});
 }
 
 }  // namespace
 
 const TFont::Resolved& TFont::Resolve() const {
-    if (!resolved_) resolved_ = ResolveShared(name_, height_, style_);
+    if (!resolved_ || resolved_->faces != detail::FacesGeneration()) resolved_ = ResolveShared(name_, height_, style_);
     return *resolved_;
 }
 

@@ -21,6 +21,10 @@ namespace vcl {
 struct TFont::Resolved {
     QFont font;
     QFontMetrics metrics;
+    // The set of faces it was resolved among (FacesGeneration): once the program registers its
+    // faces, a font resolved before is resolved again, or a text measured early would keep a
+    // fallback face's width for the whole run.
+    unsigned faces = 0;
     // Texts measured and laid out in this font. Controls share one description and often one
     // text (the base labels' "2"), so each text is shaped once per description, not at every
     // measurement and paint. The read-outs show ever new numbers: the caches stay small by

@@ -348,6 +348,27 @@ private slots:
 #endif
     }
 
+    // A weight caption that is no number: the click raises the conversion error, which the
+    // application shows, and the board is left as it was, whichever way the position would go.
+    void unreadableWeightChangesNothing_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("switching on") << false;
+        QTest::newRow("switching off") << true;
+    }
+    void unreadableWeightChangesNothing() {
+        QFETCH(bool, on);
+        Open(6);
+        if (on) ClickPosition(29);
+        TLabel& weight = *Form1->Tables.WeightLabels[29];
+        weight.SetCaption("4x");
+        const WindowState before = CaptureState();
+        ClickPosition(29);
+        const WindowState after = CaptureState();
+        QVERIFY2(after == before, qPrintable(FirstDifference(after, before)));
+        QCOMPARE(ShownMessageBoxes().size(), 1u);
+        QCOMPARE(ShownMessageBoxes().front().Text, "'4x' ist kein gültiger Integerwert.");
+    }
+
     // A count outside 1..32 names no position: the count handler changes nothing (and reads no
     // table entry outside its range).
     void countOutOfRangeChangesNothing_data() {

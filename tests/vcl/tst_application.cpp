@@ -34,9 +34,39 @@ TButton* AddButton(TForm& form, int left) {
 
 class TstApplication : public QObject {
     Q_OBJECT
+    static constexpr const char* kDigits = "0123456789";
+    TFont early_ = [] {
+        TFont font;
+        font.SetName("Courier New");
+        font.SetHeight(-19);
+        font.SetStyle(unsigned(TFontStyle::fsBold));
+        return font;
+    }();
+    int earlyWidth_ = 0;
+
 private slots:
-    void initTestCase() { TestApplication(); }
+    // A text is measured here before the application registers the program's faces.
+    void initTestCase() {
+        earlyWidth_ = TextExtent(early_, kDigits).Width;
+        TestApplication();
+    }
     void init() { ShownMessageBoxes().clear(); }
+
+    // Once the faces are registered, a font measured before them measures again in its own
+    // face, and so does every later font of the same description. (Without system fonts the
+    // early width is a fallback face's.)
+    void textsMeasuredBeforeTheFacesAreMeasuredAgain() {
+        QFont face("Liberation Mono");
+        face.setPixelSize(19);
+        face.setBold(true);
+        face.setHintingPreference(QFont::PreferVerticalHinting);
+        const int width = QFontMetrics(face).horizontalAdvance(kDigits);
+        TFont later;
+        later.Assign(early_);
+        QCOMPARE(TextExtent(later, kDigits).Width, width);
+        QCOMPARE(TextExtent(early_, kDigits).Width, width);
+        qInfo("measured before the faces were registered: %d pixels, after: %d", earlyWidth_, width);
+    }
 
     void titleFromPath_data() {
         QTest::addColumn<QString>("path");

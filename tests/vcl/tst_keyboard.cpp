@@ -6,11 +6,13 @@
 #include "tests/support/test_application.h"
 
 #include "vcl/bit_btn.h"
+#include "vcl/edit.h"
 #include "vcl/form.h"
 #include "vcl/group_box.h"
 #include "vcl/radio_group.h"
 #include "vcl/radio_items.h"
 #include "vcl/static_text.h"
+#include "vcl/up_down.h"
 #include "vcl/widget_host.h"
 
 #include <QtTest>
@@ -173,6 +175,39 @@ private slots:
         KeyForm f;
         f.RadioItem(1)->setFocus();
         f.Key(Qt::Key_C, Qt::KeyboardModifiers(modifier));
+        QCOMPARE(!W(f.form)->isVisible(), closes);
+    }
+
+    // An enabled edit with the focus keeps what is typed into it: a letter is no accelerator and
+    // + or - steps no count. Alt+letter still clicks the button it marks.
+    void typedTextStaysInAFocusedEdit_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("c") << int(Qt::Key_C) << int(Qt::NoModifier) << "c" << false;
+        QTest::newRow("+") << int(Qt::Key_Plus) << int(Qt::NoModifier) << "+" << false;
+        QTest::newRow("-") << int(Qt::Key_Minus) << int(Qt::NoModifier) << "-" << false;
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier) << "" << true;
+    }
+    void typedTextStaysInAFocusedEdit() {
+        QFETCH(int, key);
+        QFETCH(int, modifier);
+        QFETCH(QString, text);
+        QFETCH(bool, closes);
+        KeyForm f;
+        auto* upDown = new TUpDown(&f.form);
+        upDown->SetParent(f.group);
+        upDown->SetPlusMinusKeys(true);
+        upDown->SetPosition(5);
+        auto* edit = new TEdit(&f.form);
+        edit->SetParent(f.group);
+        edit->SetBounds(200, 180, 60, 21);
+        edit->SetFocus();
+        QCOMPARE(f.form.ActiveControl(), edit);
+        f.Key(Qt::Key(key), Qt::KeyboardModifiers(modifier));
+        QCOMPARE(QString::fromStdString(edit->Text()), text);
+        QCOMPARE(upDown->Position(), 5);
         QCOMPARE(!W(f.form)->isVisible(), closes);
     }
 
