@@ -16,6 +16,7 @@
 #include "vcl/widget_host.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -186,6 +187,9 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         if (dynamic_cast<const TEdit*>(&control_)) state.readOnly = true;
+        // While no control has the focus, the keys go to the active form itself.
+        if (dynamic_cast<const TForm*>(&control_) && !QApplication::focusWidget() && widget()->isActiveWindow())
+            state.focused = true;
         AddChecked(control_, state);
         return state;
     }
