@@ -7,7 +7,9 @@
 #
 # Runs inside on_accessibility_bus.sh (its own X server, session bus and accessibility bus).
 #
-#   spoken_lesson.py LUMETRA [--keep DIR]   (--keep: leave the speech and Orca's log in DIR)
+#   spoken_lesson.py LUMETRA [--keep DIR] [--keys 'KEY...']
+#   --keep: copies the speech and Orca's log to DIR; --keys: plays these xdotool keys instead of
+#   the lesson and prints what was said, checking nothing
 import json
 import os
 import shutil
@@ -135,11 +137,13 @@ class Lesson:
             time.sleep(0.1)
         raise AssertionError(failure)
 
-    def quiet(self, settle=1.5, limit=10):
-        """Waits until Orca has said nothing new for settle seconds (at most limit seconds)."""
+    def quiet(self, settle=1.0, limit=10):
+        """Waits until Orca has said something new, then until it has been quiet for settle
+        seconds (all within limit seconds)."""
         end = time.monotonic() + limit
-        last, since = len(self.heard()), time.monotonic()
-        while time.monotonic() < end and time.monotonic() - since < settle:
+        first = len(self.heard())
+        last, since = first, time.monotonic()
+        while time.monotonic() < end and (last == first or time.monotonic() - since < settle):
             time.sleep(0.1)
             now = len(self.heard())
             if now != last:
@@ -153,18 +157,62 @@ class Lesson:
         return " | ".join(self.heard()[before:])
 
 
+# The lesson: each key, and what Orca must say after it (every text, in this order) and what it
+# must not say. Orca's "where am I" is KP_Enter in its desktop layout.
+LESSON = [
+    ("Return", ["Farbe Gelb bestätigt", "Anzahl der Bitstellen"], ["Farbwahl OK?"]),
+    ("plus", ["Anzahl der Bitstellen 2"], []),
+    ("shift+Tab", ["Bit 0", "Wertigkeit 1, aus, Gesamtwert 0"], []),
+    ("space", ["Wertigkeit 1, an, Gesamtwert 1"], ["ausgewählt"]),
+    ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
+    ("space", ["Wertigkeit 2, an, Gesamtwert 3"], ["ausgewählt"]),
+    ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
+    ("plus", ["Anzahl der Bitstellen 3"], ["Wertigkeit"]),
+    # The count's news does not stick to the focused button.
+    ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], ["Anzahl"]),
+    ("space", ["Wertigkeit 2, aus, Gesamtwert 1"], []),
+    ("minus", ["Anzahl der Bitstellen 2"], []),
+    # The focused Bit 1 leaves play: the reader is told that the window holds the focus.
+    ("minus", ["Lumetra", "Anzahl der Bitstellen 1"], ["Bit 1"]),
+    ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
+    ("Tab", ["RESET"], []),
+    ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
+]
+# Never heard: the toolkit's English, and what Orca says when it is sent something it cannot speak.
+NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus"]
+
+
+def check(key, said, expected, forbidden):
+    faults = []
+    at = 0
+    for text in expected:
+        found = said.find(text, at)
+        if found < 0:
+            faults.append(f"missing {text!r}")
+        else:
+            at = found + len(text)
+    faults += [f"unexpected {text!r}" for text in forbidden + NEVER if text in said]
+    print(f"{key}: {said}" + ("" if not faults else "   <-- " + "; ".join(faults)))
+    return not faults
+
+
 def main():
     need("orca", "speech-dispatcher", "xdotool", "localedef")
     lumetra = sys.argv[1]
     keep = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
-    keys = sys.argv[sys.argv.index("--keys") + 1].split() if "--keys" in sys.argv else []
+    keys = sys.argv[sys.argv.index("--keys") + 1].split() if "--keys" in sys.argv else None
     root = tempfile.mkdtemp(prefix="lumetra-orca-")
     lesson = None
+    ok = True
     try:
         lesson = Lesson(lumetra, root)
         print("start:", " | ".join(lesson.heard()))
-        for key in keys:
-            print(f"{key}: {lesson.key(key)}")
+        for key, expected, forbidden in LESSON if keys is None else [(k, [], []) for k in keys]:
+            ok = check(key, lesson.key(key), expected, forbidden) and ok
+        with open(os.path.join(root, "orca.log"), errors="replace") as f:
+            if "bad content" in f.read():
+                print("Orca's log: bad content sent to speak()")
+                ok = False
     finally:
         if lesson:
             lesson.stop()
@@ -174,6 +222,7 @@ def main():
                 if os.path.exists(os.path.join(root, kept)):
                     shutil.copy(os.path.join(root, kept), keep)
         shutil.rmtree(root, ignore_errors=True)
+    sys.exit(0 if ok else 1)
 
 
 if __name__ == "__main__":

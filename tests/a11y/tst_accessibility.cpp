@@ -279,8 +279,8 @@ private slots:
         QCOMPARE(Form1->Board().RunningTotal(), std::int64_t(0));
     }
 
-    // While the focus stays on the button, a switch announces the button's new description and
-    // state, the weight label appearing and the new total; + announces the new count.
+    // A switch tells the button's new state, the weight label appearing and the new read-outs; +
+    // tells the new count. What a screen reader speaks of it is e2e_spoken_lesson's part.
     void changesAreAnnounced() {
         Do("confirm");
         Events.clear();
@@ -293,7 +293,6 @@ private slots:
         };
         QVERIFY(saw(QAccessible::TextUpdated, "Aktuell geschaltener Gesamtwert=1"));
         QVERIFY(saw(QAccessible::TextUpdated, "Aktuell geschaltener Bitwert=1"));
-        QVERIFY(saw(QAccessible::DescriptionChanged, "Bit 0"));
         QVERIFY(saw(QAccessible::StateChanged, "Bit 0"));
         QVERIFY(saw(QAccessible::ObjectShow, "1"));
         QVERIFY(saw(QAccessible::ValueChanged, "Anzahl der Bitstellen"));
