@@ -25,7 +25,8 @@ struct TAccessibleInfo {
     // The control whose caption names this one, as a field's label names it in a dialog.
     const TControl* LabelledBy = nullptr;
     // Controls whose description or state follow this one's: a change to this control is
-    // announced for them as well.
+    // announced for them as well. A screen reader speaks a new description of the control that
+    // has the focus; the others' are only brought up to date.
     std::vector<const TControl*> Affects;
 };
 
@@ -36,6 +37,11 @@ using TAccessibleDescriber = std::function<void(const TControl& control, TAccess
 // form. A form whose describer reads its own members removes it in its destructor: the form
 // frees its controls only after those members are gone.
 void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
+
+// Has a screen reader say text once, as news about the place where the keyboard is: the
+// control that has the focus, or the form itself when no control has it. It is said after the
+// event that the form is handling now, after the changed descriptions of that event.
+void Announce(const TForm& form, std::string text);
 
 // What a screen reader is told about the control now, the describer's part and the layer's
 // defaults together (the name is never left empty where a caption or a label gives one).

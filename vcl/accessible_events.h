@@ -10,6 +10,7 @@
 namespace vcl {
 
 class TControl;
+class TForm;
 class TUpDown;
 
 namespace detail {
@@ -21,6 +22,11 @@ void AccessibleCaptionChanged(const TControl& control, const std::string& before
 void AccessibleVisibilityChanged(const TControl& control);
 void AccessibleBrushChanged(const TControl& control);
 void AccessibleValueChanged(const TUpDown& upDown);
+// A step by the user: the new position is said, or, at an end, that it stays.
+void AccessibleStepped(const TUpDown& upDown, bool moved);
+// The focused control of the form was disabled or hidden and no control has the focus now: the
+// form itself is where the keyboard is.
+void AccessibleFocusLeft(const TForm& form);
 // Drops what the layer keeps for the control; from its destructor.
 void AccessibleControlDestroyed(const TControl& control);
 

@@ -16,6 +16,8 @@
 #include "vcl/widget_host.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -79,8 +81,21 @@ public:
         return Content().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(Content().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Where each character stands on the screen: a review cursor reads text by its place, and
+    // without these boxes a screen reader reads the object's name instead.
+    QRect characterRect(int offset) const override {
+        const QString content = Content();
+        if (offset < 0 || offset >= content.size()) return {};
+        const QRect area = TextArea();
+        const QFontMetrics metrics(TextFont());
+        return {area.left() + metrics.horizontalAdvance(content.left(offset)), area.top(),
+                metrics.horizontalAdvance(content.at(offset)), area.height()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
@@ -90,6 +105,9 @@ public:
 
 protected:
     virtual QString Content() const = 0;
+    // The text's place on the screen (empty while not shown) and its font.
+    virtual QRect TextArea() const = 0;
+    virtual QFont TextFont() const = 0;
 };
 
 // A control its container paints (a label or a shape): it has no widget, so its object is the
@@ -158,6 +176,8 @@ protected:
         const auto* label = dynamic_cast<const TLabel*>(&control_);
         return label ? ToQString(label->Caption()) : QString();
     }
+    QRect TextArea() const override { return rect(); }
+    QFont TextFont() const override { return ToQFont(control_.Font()); }
 
 private:
     const TGraphicControl& control_;
@@ -186,6 +206,9 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         if (dynamic_cast<const TEdit*>(&control_)) state.readOnly = true;
+        // While no control has the focus, the keys go to the active form itself.
+        if (dynamic_cast<const TForm*>(&control_) && !QApplication::focusWidget() && widget()->isActiveWindow())
+            state.focused = true;
         AddChecked(control_, state);
         return state;
     }
@@ -239,6 +262,30 @@ public:
         if (dynamic_cast<const TUpDown*>(&control_)) names << increaseAction() << decreaseAction();
         return names + QAccessibleWidget::actionNames();
     }
+    // German, as the rest of what the window says; the toolkit's own words are English.
+    QString localizedActionName(const QString& name) const override {
+        if (name == pressAction()) return QStringLiteral("Drücken");
+        if (name == increaseAction()) return QStringLiteral("Erhöhen");
+        if (name == decreaseAction()) return QStringLiteral("Verringern");
+        if (name == setFocusAction()) return QStringLiteral("Fokussieren");
+        return name;
+    }
+    QString localizedActionDescription(const QString&) const override { return {}; }
+    // The keys that press a button from anywhere in the window, as mnemonic;sequence;shortcut:
+    // its accelerator letter (Orca speaks the letter; the window takes it with Alt and alone),
+    // Esc for the cancelling button, Enter for the default one.
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const auto* button = dynamic_cast<const TButton*>(&control_);
+        if (!button || name != pressAction()) return QAccessibleWidget::keyBindingsForAction(name);
+        const std::string& caption = button->Caption();
+        if (const auto amp = caption.find('&'); amp != std::string::npos && amp + 1 < caption.size() && caption[amp + 1] != '&') {
+            const QString letter = ToQString(caption.substr(amp + 1, 1)).toLower();
+            return {QStringLiteral("<Alt>") + letter};
+        }
+        if (button->Cancel()) return {QStringLiteral(";;Escape")};
+        if (button->Default()) return {QStringLiteral(";;Return")};
+        return {};
+    }
     void doAction(const QString& name) override {
         if (!control_.CanFocus()) return;
         if (auto* button = dynamic_cast<TButton*>(&control_); button && name == pressAction()) button->Click();
@@ -259,6 +306,8 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 protected:
+    QRect TextArea() const override { return rect(); }
+    QFont TextFont() const override { return widget()->font(); }
     QString Content() const override {
         if (const auto* edit = dynamic_cast<const TEdit*>(&control_)) return ToQString(edit->Text());
         if (const auto* text = dynamic_cast<const TStaticText*>(&control_)) return ToQString(text->Caption());

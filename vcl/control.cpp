@@ -199,20 +199,28 @@ void TWinControl::AlignControls() {
 
 // Qt moves the focus on to the next widget when the focused one is disabled or hidden; here the
 // focus goes to no control instead, and the window keeps it.
-void TWinControl::ReleaseFocusIfInside() {
-    if (!host_) return;
+bool TWinControl::ReleaseFocusIfInside() {
+    if (!host_) return false;
     QWidget* focus = QApplication::focusWidget();
     QWidget* widget = host_->Widget();
-    if (focus && (focus == widget || widget->isAncestorOf(focus))) focus->clearFocus();
+    if (!focus || (focus != widget && !widget->isAncestorOf(focus))) return false;
+    focus->clearFocus();
+    return true;
+}
+
+// A screen reader would go on speaking a control that is gone: it is told that the window now
+// has the focus, so that it says where the learner stands.
+void TWinControl::FocusLeft() const {
+    if (const TForm* form = ParentForm()) detail::AccessibleFocusLeft(*form);
 }
 
 void TWinControl::VisibleChanged() {
-    if (!Visible()) ReleaseFocusIfInside();
+    if (!Visible() && ReleaseFocusIfInside()) FocusLeft();
     if (Parent()) host_->Widget()->setVisible(Visible());
 }
 
 void TWinControl::EnabledChanged() {
-    if (!Enabled()) ReleaseFocusIfInside();
+    if (!Enabled() && ReleaseFocusIfInside()) FocusLeft();
     host_->Widget()->setEnabled(Enabled());
 }
 

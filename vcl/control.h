@@ -157,7 +157,9 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateRect(const TRect& rect);
-    void ReleaseFocusIfInside();
+    // Whether the focus was inside and is now on no control.
+    bool ReleaseFocusIfInside();
+    void FocusLeft() const;
 
     std::vector<TControl*> controls_;  // not owned
     std::unique_ptr<detail::WidgetHost> host_;

@@ -120,9 +120,12 @@ QWidget* Neighbour(const std::vector<QWidget*>& ring, QWidget* current, bool for
     return ring[std::size_t(((at - ring.begin()) + (forward ? 1 : -1) + count) % count)];
 }
 
+// Moves the focus by key. On a screen smaller than the window the view follows it, so that the
+// control with the focus is in sight.
 void Focus(QWidget* widget, Qt::FocusReason reason) {
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) radio->setChecked(true);
     widget->setFocus(reason);
+    if (auto* window = dynamic_cast<FormWindow*>(widget->window())) window->ScrollArea()->ensureWidgetVisible(widget);
 }
 
 // The arrow keys: the next or previous control of the focused one's container that can take the

@@ -113,9 +113,13 @@ void TUpDown::SetPosition(std::int16_t value) {
 void TUpDown::Step(TUDBtnType button) {
     const int step = button == TUDBtnType::btNext ? 1 : -1;
     const int next = std::clamp(position_ + step, int(min_), int(std::max(min_, max_)));
-    if (next == position_) return;
+    if (next == position_) {
+        detail::AccessibleStepped(*this, false);
+        return;
+    }
     position_ = std::int16_t(next);
     detail::AccessibleValueChanged(*this);
+    detail::AccessibleStepped(*this, true);
     detail::Invoke([&] {
         if (OnClick) OnClick(this, button);
     });

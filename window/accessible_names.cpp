@@ -37,6 +37,8 @@ void DescribeForScreenReader(const TForm1& form, const TControl& control, TAcces
     for (const auto& [field, label] : labelled) {
         if (field != &control) continue;
         info.LabelledBy = label;
+        // Every position button tells the total.
+        if (field == form.Label4) info.Affects.assign(form.Tables.PositionButtons.begin(), form.Tables.PositionButtons.end());
         return;
     }
 
@@ -49,8 +51,10 @@ void DescribeForScreenReader(const TForm1& form, const TControl& control, TAcces
     const std::string bit = "Bit " + IntToStr(ExponentOf(i));
     if (&control == tables.PositionButtons[std::size_t(i)]) {
         info.Name = bit;
+        // The total belongs to it: a switch changes the focused button's description, and a
+        // screen reader speaks that change right after the key.
         info.Description = "Wertigkeit " + tables.WeightLabels[std::size_t(i)]->Caption() + ", " +
-                           (IsOn(*indicator) ? "an" : "aus");
+                           (IsOn(*indicator) ? "an" : "aus") + ", Gesamtwert " + form.Label4->Caption();
         info.Checked = IsOn(*indicator);
     } else if (&control == indicator) {
         info.Name = "Anzeige " + bit;

@@ -237,10 +237,18 @@ void TForm1::FormCreate(TObject*) {
 
 void TForm1::PositionButtonClick(TObject* sender) { board_->SwitchPosition(sender); }
 
-void TForm1::BitBtn1Click(TObject*) { board_->ConfirmColour(); }
+// Confirming disables the focused button: a screen reader hears what now holds and what comes next.
+void TForm1::BitBtn1Click(TObject*) {
+    board_->ConfirmColour();
+    Announce(*this, "Farbe " + RadioGroup1->Items().at(std::size_t(RadioGroup1->ItemIndex())) +
+                        " bestätigt. Plus und Minus ändern die Anzahl der Bitstellen, Tab führt zu den Bits.");
+}
 
 void TForm1::UpDown1Click(TObject*, TUDBtnType) { board_->StepCount(); }
 
-void TForm1::BitBtn2Click(TObject*) { board_->Reset(); }
+void TForm1::BitBtn2Click(TObject*) {
+    board_->Reset();
+    Announce(*this, "Zurückgesetzt: alle Bits aus, Gesamtwert 0. Farbe wählen und mit Enter bestätigen.");
+}
 
 }  // namespace lumetra

@@ -128,23 +128,24 @@ private slots:
         QTest::addColumn<QString>("description");  // "-": not checked
         QTest::addColumn<QString>("states");
         // A switch on and off: the button, the read-outs, the weight label and the indicator.
-        QTest::newRow("on: button") << "rot confirm click:0" << "button:Bit 0" << "-" << "Wertigkeit 1, an" << "checkable,checked";
+        QTest::newRow("on: button") << "rot confirm click:0" << "button:Bit 0" << "-" << "Wertigkeit 1, an, Gesamtwert 1" << "checkable,checked";
         QTest::newRow("on: value") << "rot confirm click:0" << "text:Aktuell geschaltener Bitwert" << "1" << "-" << "";
         QTest::newRow("on: total") << "rot confirm click:0" << "text:Aktuell geschaltener Gesamtwert" << "1" << "-" << "";
         QTest::newRow("on: bit") << "rot confirm click:0" << "text:Aktuell geschaltenes Bit" << "0" << "-" << "";
         QTest::newRow("on: weight") << "rot confirm click:0" << "weight:0" << "1" << "-" << "!invisible";
         QTest::newRow("on: indicator") << "rot confirm click:0" << "image:Anzeige Bit 0" << "-" << "rot" << "!invisible";
-        QTest::newRow("off: button") << "confirm click:0 click:0" << "button:Bit 0" << "-" << "Wertigkeit 1, aus" << "checkable,!checked";
+        QTest::newRow("off: button") << "confirm click:0 click:0" << "button:Bit 0" << "-" << "Wertigkeit 1, aus, Gesamtwert 0" << "checkable,!checked";
         QTest::newRow("off: value") << "confirm click:0 click:0" << "text:Aktuell geschaltener Bitwert" << "0" << "-" << "";
         QTest::newRow("off: weight") << "confirm click:0 click:0" << "weight:0" << "1" << "-" << "invisible";
         QTest::newRow("off: indicator") << "confirm click:0 click:0" << "image:Anzeige Bit 0" << "-" << "aus" << "";
         QTest::newRow("press action") << "confirm press:0" << "text:Aktuell geschaltener Gesamtwert" << "1" << "-" << "";
         QTest::newRow("two bits: total") << "confirm key:+ click:1 click:0" << "text:Aktuell geschaltener Gesamtwert" << "3" << "-" << "";
+        QTest::newRow("two bits: the other button") << "confirm key:+ click:1 click:0" << "button:Bit 1" << "-" << "Wertigkeit 2, an, Gesamtwert 3" << "checked";
         // The count, by key and by accessible action, and what follows it.
         QTest::newRow("+: value") << "confirm key:+" << "spin:Anzahl der Bitstellen" << "2" << "-" << "!disabled";
         QTest::newRow("+: edit") << "confirm key:+" << "edit:Anzahl der Bitstellen" << "2" << "-" << "";
         QTest::newRow("+: highest") << "confirm key:+" << "text:höchste Potenz von 2" << "1" << "-" << "";
-        QTest::newRow("+: new button") << "confirm key:+" << "button:Bit 1" << "-" << "Wertigkeit 2, aus" << "!invisible";
+        QTest::newRow("+: new button") << "confirm key:+" << "button:Bit 1" << "-" << "Wertigkeit 2, aus, Gesamtwert 0" << "!invisible";
         QTest::newRow("increase") << "confirm increase increase" << "edit:Anzahl der Bitstellen" << "3" << "-" << "";
         QTest::newRow("decrease") << "confirm increase increase decrease" << "spin:Anzahl der Bitstellen" << "2" << "-" << "";
         QTest::newRow("keypad -") << "confirm key:+ key:+ keypad:-" << "text:höchste Potenz von 2" << "1" << "-" << "";
@@ -155,7 +156,7 @@ private slots:
         QTest::newRow("increase while disabled") << "increase" << "edit:Anzahl der Bitstellen" << "1" << "-" << "";
         // The reset puts every object back.
         QTest::newRow("reset: total") << "rot confirm click:0 key:+ click:1 esc" << "text:Aktuell geschaltener Gesamtwert" << "0" << "-" << "";
-        QTest::newRow("reset: button") << "rot confirm click:0 esc" << "button:Bit 0" << "-" << "Wertigkeit 1, aus" << "!checked";
+        QTest::newRow("reset: button") << "rot confirm click:0 esc" << "button:Bit 0" << "-" << "Wertigkeit 1, aus, Gesamtwert 0" << "!checked";
         QTest::newRow("reset: count") << "confirm key:+ key:+ esc" << "spin:Anzahl der Bitstellen" << "1" << "-" << "disabled";
         QTest::newRow("reset: out of play") << "confirm key:+ esc" << "button:Bit 1" << "-" << "-" << "invisible";
     }
@@ -279,8 +280,8 @@ private slots:
         QCOMPARE(Form1->Board().RunningTotal(), std::int64_t(0));
     }
 
-    // While the focus stays on the button, a switch announces the button's new description and
-    // state, the weight label appearing and the new total; + announces the new count.
+    // A switch tells the button's new state, the weight label appearing and the new read-outs; +
+    // tells the new count. What a screen reader speaks of it is e2e_spoken_lesson's part.
     void changesAreAnnounced() {
         Do("confirm");
         Events.clear();
@@ -293,7 +294,6 @@ private slots:
         };
         QVERIFY(saw(QAccessible::TextUpdated, "Aktuell geschaltener Gesamtwert=1"));
         QVERIFY(saw(QAccessible::TextUpdated, "Aktuell geschaltener Bitwert=1"));
-        QVERIFY(saw(QAccessible::DescriptionChanged, "Bit 0"));
         QVERIFY(saw(QAccessible::StateChanged, "Bit 0"));
         QVERIFY(saw(QAccessible::ObjectShow, "1"));
         QVERIFY(saw(QAccessible::ValueChanged, "Anzahl der Bitstellen"));

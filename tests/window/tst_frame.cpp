@@ -171,6 +171,27 @@ private slots:
         QTRY_COMPARE(ScrollArea()->horizontalScrollBar()->isVisible(), false);
         QTRY_COMPARE(ScrollArea()->verticalScrollBar()->isVisible(), false);
     }
+
+    // On a small screen the view follows the focus moved by key: Shift+Tab from BitBtn1 reaches
+    // the far right bit, then Tab the buttons again, each brought into sight.
+    void viewFollowsKeyboardFocus() {
+        Form1->SetClientSize(320, 240);
+        QTRY_COMPARE(W(Form1)->size(), QSize(320, 240));
+        QTest::keyClick(W(Form1->BitBtn1), Qt::Key_Return);
+        const auto inSight = [](const TWinControl* control) {
+            const QWidget* widget = W(control);
+            const QRect shown(widget->mapTo(ScrollArea()->viewport(), QPoint(0, 0)), widget->size());
+            return ScrollArea()->viewport()->rect().contains(shown);
+        };
+        const TWinControl* bit0 = Form1->Tables.PositionButtons[lumetra::kPositionCount - 1];
+        QVERIFY(!inSight(bit0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), W(bit0));
+        QVERIFY(inSight(bit0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), W(Form1->BitBtn2));
+        QVERIFY(inSight(Form1->BitBtn2));
+    }
 };
 
 LUMETRA_WINDOW_TEST_MAIN(TstFrame)

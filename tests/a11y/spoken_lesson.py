@@ -1,0 +1,229 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A keyboard lesson with the screen reader Orca listening: what a blind learner hears after each
+# key. Orca runs in German with its speech going through speech-dispatcher into a file (a generic
+# output module that appends each utterance instead of synthesising it); the keys are real X
+# input (xdotool). After every key the test waits until Orca has been quiet for a moment and
+# compares what it said with what the key changed. Every process it starts it ends by its id.
+#
+# Runs inside on_accessibility_bus.sh (its own X server, session bus and accessibility bus).
+#
+#   spoken_lesson.py LUMETRA [--keep DIR] [--keys 'KEY...']
+#   --keep: copies the speech and Orca's log to DIR; --keys: plays these xdotool keys instead of
+#   the lesson and prints what was said, checking nothing
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+
+def need(*tools):
+    for tool in tools:
+        if not shutil.which(tool):
+            print(f"missing: {tool} (tools/ensure-packages test installs it)")
+            sys.exit(SKIP)
+
+
+def german_locale(root):
+    """The name of a German UTF-8 locale and, if the system has none, the folder of one built
+    privately (LOCPATH)."""
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    for name in have:
+        if name.lower().replace("-", "") in ("de_de.utf8",):
+            return name, None
+    path = os.path.join(root, "locale")
+    os.makedirs(path)
+    built = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(path, "de_DE.UTF-8")],
+                           capture_output=True, text=True, timeout=120)
+    if not os.path.isdir(os.path.join(path, "de_DE.UTF-8")):
+        print("could not build a German locale:", built.stderr.strip())
+        sys.exit(SKIP)
+    return "de_DE.UTF-8", path
+
+
+def speech_config(root, spoken):
+    """A speech-dispatcher configuration whose one output module appends every utterance, one
+    line each, to the file spoken."""
+    conf = os.path.join(root, "speechd")
+    os.makedirs(os.path.join(conf, "modules"))
+    with open(os.path.join(conf, "speechd.conf"), "w") as f:
+        f.write('AddModule "record" "sd_generic" "record.conf"\n'
+                'DefaultModule record\nDefaultLanguage "de"\nLogLevel 2\n'
+                # No sound card: the module's audio goes to libao's null driver (see .libao).
+                'AudioOutputMethod "libao"\n'
+                'SymbolsPreproc "char"\nSymbolsPreprocFile "symbols.dic"\nSymbolsPreprocFile "orca.dic"\n'
+                'SymbolsPreprocFile "orca-chars.dic"\n')
+    with open(os.path.join(conf, "modules", "record.conf"), "w") as f:
+        # $DATA arrives with its single quotes escaped for the shell.
+        f.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {spoken}"\n'
+                'AddVoice "de" "male1" "record"\nGenericLanguage "de" "de" "utf-8"\n')
+    return conf
+
+
+def orca_prefs(root):
+    """Orca's settings: speech on through speech-dispatcher, no echo of the keys typed, so that
+    what it says after a key is the program's answer."""
+    prefs = os.path.join(root, "orca")
+    os.makedirs(prefs)
+    general = {"enableSpeech": True, "enableKeyEcho": False, "enableEchoByCharacter": False,
+               "enableEchoByWord": False, "enableTutorialMessages": False, "enableMnemonicSpeaking": True,
+               "speechServerFactory": "orca.speechdispatcherfactory", "keyboardLayout": 1,
+               "onlySpeakDisplayedText": False, "verbalizePunctuationStyle": 3}
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+        json.dump({"general": general, "profiles": {"default": dict(general, profile=["Default", "default"])},
+                   "pronunciations": {}, "keybindings": {}}, f)
+    return prefs
+
+
+class Lesson:
+    def __init__(self, lumetra, root):
+        self.root = root
+        self.spoken = os.path.join(root, "spoken.txt")
+        open(self.spoken, "w").close()
+        self.processes = []
+        env = dict(os.environ)
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"):
+            env[name] = os.path.join(root, name.lower())
+            os.makedirs(env[name], mode=0o700)
+        with open(os.path.join(env["HOME"], ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        locale, locpath = german_locale(root)
+        env.update(LANG=locale, LANGUAGE="de", LC_ALL=locale)
+        if locpath:
+            env["LOCPATH"] = locpath
+        socket = os.path.join(env["XDG_RUNTIME_DIR"], "speechd.sock")
+        env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        self.env = env
+        self.start(["speech-dispatcher", "-s", "-t", "0", "-C", speech_config(root, self.spoken),
+                    "-c", "unix_socket", "-S", socket, "-L", root])
+        self.wait_for(lambda: os.path.exists(socket), 10, "speech-dispatcher did not open its socket")
+        self.start(["orca", "--replace", "-u", orca_prefs(root), "--debug-file", os.path.join(root, "orca.log")])
+        self.wait_for(lambda: self.heard(), 30, "Orca said nothing after its start")
+        self.quiet()
+        program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.start([lumetra], program_env)
+        self.wait_for(lambda: "Farbwahl OK?" in " ".join(self.heard()), 30, "Orca did not speak the window")
+        self.quiet()
+
+    def start(self, command, env=None):
+        self.processes.append(subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
+                                               stderr=open(os.path.join(self.root, os.path.basename(command[0]) + ".err"), "w")))
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def heard(self):
+        with open(self.spoken, encoding="utf-8", errors="replace") as f:
+            return [line.strip() for line in f if line.strip()]
+
+    @staticmethod
+    def wait_for(condition, seconds, failure):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if condition():
+                return
+            time.sleep(0.1)
+        raise AssertionError(failure)
+
+    def quiet(self, settle=1.0, limit=10):
+        """Waits until Orca has said something new, then until it has been quiet for settle
+        seconds (all within limit seconds)."""
+        end = time.monotonic() + limit
+        first = len(self.heard())
+        last, since = first, time.monotonic()
+        while time.monotonic() < end and (last == first or time.monotonic() - since < settle):
+            time.sleep(0.1)
+            now = len(self.heard())
+            if now != last:
+                last, since = now, time.monotonic()
+
+    def key(self, key):
+        """Presses key and returns what Orca said after it, as one text."""
+        before = len(self.heard())
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True, timeout=10)
+        self.quiet()
+        return " | ".join(self.heard()[before:])
+
+
+# The lesson: each key, and what Orca must say after it (every text, in this order) and what it
+# must not say. Orca's "where am I" is KP_Enter in its desktop layout.
+LESSON = [
+    ("Return", ["Farbe Gelb bestätigt", "Anzahl der Bitstellen"], ["Farbwahl OK?"]),
+    ("plus", ["Anzahl der Bitstellen 2"], []),
+    ("shift+Tab", ["Bit 0", "Wertigkeit 1, aus, Gesamtwert 0"], []),
+    ("space", ["Wertigkeit 1, an, Gesamtwert 1"], ["ausgewählt"]),
+    ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
+    ("space", ["Wertigkeit 2, an, Gesamtwert 3"], ["ausgewählt"]),
+    ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
+    ("plus", ["Anzahl der Bitstellen 3"], ["Wertigkeit"]),
+    # The count's news does not stick to the focused button.
+    ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], ["Anzahl"]),
+    ("space", ["Wertigkeit 2, aus, Gesamtwert 1"], []),
+    ("minus", ["Anzahl der Bitstellen 2"], []),
+    # The focused Bit 1 leaves play: the reader is told that the window holds the focus.
+    ("minus", ["Lumetra", "Anzahl der Bitstellen 1"], ["Bit 1"]),
+    ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
+    ("Tab", ["RESET"], []),
+    ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
+]
+# Never heard: the toolkit's English, and what Orca says when it is sent something it cannot speak.
+NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus"]
+
+
+def check(key, said, expected, forbidden):
+    faults = []
+    at = 0
+    for text in expected:
+        found = said.find(text, at)
+        if found < 0:
+            faults.append(f"missing {text!r}")
+        else:
+            at = found + len(text)
+    faults += [f"unexpected {text!r}" for text in forbidden + NEVER if text in said]
+    print(f"{key}: {said}" + ("" if not faults else "   <-- " + "; ".join(faults)))
+    return not faults
+
+
+def main():
+    need("orca", "speech-dispatcher", "xdotool", "localedef")
+    lumetra = sys.argv[1]
+    keep = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
+    keys = sys.argv[sys.argv.index("--keys") + 1].split() if "--keys" in sys.argv else None
+    root = tempfile.mkdtemp(prefix="lumetra-orca-")
+    lesson = None
+    ok = True
+    try:
+        lesson = Lesson(lumetra, root)
+        print("start:", " | ".join(lesson.heard()))
+        for key, expected, forbidden in LESSON if keys is None else [(k, [], []) for k in keys]:
+            ok = check(key, lesson.key(key), expected, forbidden) and ok
+        with open(os.path.join(root, "orca.log"), errors="replace") as f:
+            if "bad content" in f.read():
+                print("Orca's log: bad content sent to speak()")
+                ok = False
+    finally:
+        if lesson:
+            lesson.stop()
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            for kept in ("spoken.txt", "orca.log"):
+                if os.path.exists(os.path.join(root, kept)):
+                    shutil.copy(os.path.join(root, kept), keep)
+        shutil.rmtree(root, ignore_errors=True)
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
