@@ -3,7 +3,9 @@
 # key. Orca runs in German with its speech going through speech-dispatcher into a file (a generic
 # output module that appends each utterance instead of synthesising it); the keys are real X
 # input (xdotool). After every key the test waits until Orca has been quiet for a moment and
-# compares what it said with what the key changed. Every process it starts it ends by its id.
+# compares what it said with what the key changed; at the end it walks the tree as Orca does
+# (tree_walk.py) for nameless, same-named, English or wrongly focusable objects. Every process
+# it starts it ends by its id.
 #
 # Runs inside on_accessibility_bus.sh (its own X server, session bus and accessibility bus).
 #
@@ -18,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import tree_walk
 
 SKIP = 77
 
@@ -166,6 +170,9 @@ LESSON = [
     ("space", ["Wertigkeit 1, an, Gesamtwert 1"], ["ausgewählt"]),
     ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
     ("space", ["Wertigkeit 2, an, Gesamtwert 3"], ["ausgewählt"]),
+    # Flat review: the bottom line is the status bar, the one above it the total with its value.
+    ("Insert+KP_9", ["Statusleiste"], []),
+    ("KP_7", ["Aktuell geschaltener Gesamtwert: 3"], []),
     ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
     ("plus", ["Anzahl der Bitstellen 3"], ["Wertigkeit"]),
     # The count's news does not stick to the focused button.
@@ -209,6 +216,10 @@ def main():
         print("start:", " | ".join(lesson.heard()))
         for key, expected, forbidden in LESSON if keys is None else [(k, [], []) for k in keys]:
             ok = check(key, lesson.key(key), expected, forbidden) and ok
+        if keys is None:
+            for fault in tree_walk.faults(tree_walk.lumetra_frame()):
+                print("tree:", fault)
+                ok = False
         with open(os.path.join(root, "orca.log"), errors="replace") as f:
             if "bad content" in f.read():
                 print("Orca's log: bad content sent to speak()")
