@@ -11,7 +11,11 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+try:
+    import pyatspi
+except ImportError:
+    print("missing: python3-pyatspi (tools/ensure-packages installs it)")
+    sys.exit(77)
 
 # Qt 6.4's bridge adds its own "Increase" and "Decrease" to any object with a value, beside the
 # up-down's German ones; they are the toolkit's and nothing of ours can drop them.
