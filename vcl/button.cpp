@@ -36,11 +36,10 @@ ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
     connect(this, &QPushButton::clicked, this, [this] { button_->Click(); });
 }
 
-// The focus mark lies 3 pixels inside the edge, within the bevel and clear of the Enter frame.
-constexpr int kFocusMarkInset = 3;
-
 void ButtonWidget::paintEvent(QPaintEvent* event) {
     const bool marked = detail::ShowsFocusMark(*this);
+    // The focus mark lies 3 pixels inside the edge, within the bevel and clear of the Enter frame.
+    const QRect markArea = rect().adjusted(3, 3, -3, -3);
     const bool bitmap = dynamic_cast<const TBitBtn*>(button_) != nullptr;
     if (!bitmap && !marked) {
         QPushButton::paintEvent(event);
@@ -52,7 +51,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     if (marked) option.state &= ~QStyle::State_HasFocus;  // the mark replaces the style's focus look
     if (!bitmap) {
         painter.drawControl(QStyle::CE_PushButton, option);
-        detail::PaintFocusMark(painter, rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset, -kFocusMarkInset));
+        detail::PaintFocusMark(painter, markArea);
         return;
     }
     // The style draws the face (and the focus, where no mark is shown); glyph and caption are
@@ -85,8 +84,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (marked)
-        detail::PaintFocusMark(painter, rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset, -kFocusMarkInset));
+    if (marked) detail::PaintFocusMark(painter, markArea);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
