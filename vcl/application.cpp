@@ -7,13 +7,13 @@
 #include "vcl/font_faces.h"
 #include "vcl/form_keys.h"
 #include "vcl/qt_values.h"
+#include "vcl/system_palette.h"
 #include "vcl/widget_host.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QStyle>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -130,9 +130,11 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // One look on every desktop, and the program's own faces for the fonts it names.
+    // One look on every desktop: the style and the system colours are the program's own, whatever
+    // platform theme (GTK, KDE, dark or light) the desktop has; and the program's own faces for
+    // the fonts it names.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(detail::SystemPalette());
     detail::RegisterFontFaces();
     // Every control starts with the layer's default font; widgets the layer does not set up (the
     // scroll area, the status bar's grip) then use the same face instead of loading another.
