@@ -2,6 +2,7 @@
 #include "vcl/display_connection.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 
@@ -124,24 +125,30 @@ Cause PlatformCause(const std::string& platform) {
             "QT_QPA_PLATFORM löschen oder z. B. auf xcb setzen"};
 }
 
-// Qt tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb"); without it, X11.
+// Qt tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb"); without it, the one it
+// chose from the session (X11, or Wayland in a Wayland session), named in its message.
 std::string DisplayProblem() {
     const std::string setting = Environment("QT_QPA_PLATFORM");
     std::vector<std::string> platforms;
     for (const QString& name : QString::fromStdString(setting).split(u';', Qt::SkipEmptyParts))
         platforms.push_back(name.trimmed().toStdString());
     if (platforms.empty()) {
-        const bool waylandOnly = Environment("DISPLAY").empty() && !Environment("WAYLAND_DISPLAY").empty();
-        platforms.push_back(waylandOnly ? "wayland" : "xcb");
+        const QRegularExpression loadFailed(QStringLiteral("Could not load the Qt platform plugin \"([^\"]+)\""));
+        for (const HeldMessage& message : heldMessages)
+            if (const auto match = loadFailed.match(message.text); match.hasMatch())
+                platforms.push_back(match.captured(1).toStdString());
+        if (platforms.empty()) platforms.push_back("xcb");
     }
     if (platforms.size() == 1) {
         const Cause cause = PlatformCause(platforms.front());
         return "Lumetra: " + cause.what + "; " + cause.remedy;
     }
-    std::string line = "Lumetra: Keine der Plattformen aus QT_QPA_PLATFORM " + Quoted(setting) + " ist nutzbar:";
+    std::string line = setting.empty() ? "Lumetra: Keine grafische Anzeige nutzbar:"
+                                       : "Lumetra: Keine der Plattformen aus QT_QPA_PLATFORM " + Quoted(setting) + " ist nutzbar:";
     for (size_t i = 0; i < platforms.size(); ++i)
         line += (i ? "; " : " ") + Quoted(platforms[i]) + ": " + PlatformCause(platforms[i]).brief;
-    return line + "; QT_QPA_PLATFORM löschen oder auf eine nutzbare beschränken";
+    return line + (setting.empty() ? "; in einer Desktop-Sitzung starten oder ohne Bildschirm mit: xvfb-run lumetra"
+                                   : "; QT_QPA_PLATFORM löschen oder auf eine nutzbare beschränken");
 }
 
 [[noreturn]] void Fail(const std::string& line) {

@@ -62,6 +62,9 @@ expect 1 'Plattform „bogus“' QT_QPA_PLATFORM=bogus
 expect 1 'Keine der Plattformen .*„bogus“: gibt es nicht; „xcb“: keine Verbindung zur Anzeige „:97“' \
   'QT_QPA_PLATFORM=bogus;xcb' DISPLAY=:97
 expect 1 'Kein Wayland-Compositor' QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$scratch/runtime"
+# Without QT_QPA_PLATFORM, Qt tries the Wayland compositor WAYLAND_DISPLAY names, then X11.
+expect 1 'Keine grafische Anzeige nutzbar: „wayland“: kein Wayland-Compositor .*„xcb“: DISPLAY ist nicht gesetzt' \
+  -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY=wayland-97 XDG_RUNTIME_DIR="$scratch/runtime"
 expect 1 "Anzeige „$refusing“ verweigert die Verbindung (keine Berechtigung)" -u QT_QPA_PLATFORM \
   DISPLAY="$refusing" XAUTHORITY="$scratch/no-cookies"
 expect 1 'nur 8 Bit Farbtiefe' -u QT_QPA_PLATFORM DISPLAY="$paletted"
