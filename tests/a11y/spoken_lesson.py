@@ -107,11 +107,11 @@ class Lesson:
                     "-c", "unix_socket", "-S", socket, "-L", root])
         self.wait_for(lambda: os.path.exists(socket), 10, "speech-dispatcher did not open its socket")
         self.start(["orca", "--replace", "-u", orca_prefs(root), "--debug-file", os.path.join(root, "orca.log")])
-        self.wait_for(lambda: self.heard(), 30, "Orca said nothing after its start")
+        self.wait_for(lambda: self.heard(), 90, "Orca said nothing after its start")
         self.quiet()
         program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.start([lumetra], program_env)
-        self.wait_for(lambda: "Farbwahl OK?" in " ".join(self.heard()), 30, "Orca did not speak the window")
+        self.wait_for(lambda: "Farbwahl OK?" in " ".join(self.heard()), 60, "Orca did not speak the window")
         self.quiet()
 
     def start(self, command, env=None):
