@@ -127,6 +127,24 @@ class Lesson:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        # speech-dispatcher may leave a forked copy of itself and its output module behind; each
+        # names this lesson's folder in its arguments, so they are found and ended by their ids.
+        for pid in self.strays():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+    def strays(self):
+        found = []
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    if self.root.encode() in f.read():
+                        found.append(int(entry))
+            except (OSError, ValueError):
+                continue
+        return found
 
     def heard(self):
         with open(self.spoken, encoding="utf-8", errors="replace") as f:
