@@ -27,7 +27,7 @@
 
 #include "bench/bare_board.h"
 #include "vcl/application.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 #include "window/unit1.h"
 
 #include <benchmark/benchmark.h>

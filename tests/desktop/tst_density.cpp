@@ -5,7 +5,7 @@
 
 #include "../support/test_application.h"
 #include "vcl/shape.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 #include "window/unit1.h"
 
 #include <QPushButton>

@@ -11,9 +11,9 @@
 
 #include "tests/support/test_application.h"
 
-#include "vcl/qt_values.h"
-#include "vcl/radio_items.h"
-#include "vcl/widget_host.h"
+#include "qt_values.h"
+#include "radio_items.h"
+#include "widget_host.h"
 #include "window/icons.h"
 #include "window/unit1.h"
 

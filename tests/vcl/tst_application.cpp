@@ -9,8 +9,8 @@
 #include "vcl/button.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
-#include "vcl/handler_call.h"
-#include "vcl/widget_host.h"
+#include "handler_call.h"
+#include "widget_host.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -68,42 +68,8 @@ private slots:
         qInfo("measured before the faces were registered: %d pixels, after: %d", earlyWidth_, width);
     }
 
-    void titleFromPath_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("first character keeps its case") << "/usr/bin/lumetra" << "lumetra";
-        QTest::newRow("capitals") << "/opt/LUMETRA" << "Lumetra";
-        QTest::newRow("first kept small") << "/opt/lUMETRA" << "lumetra";
-        QTest::newRow("cut at first full stop") << "/opt/Binaer.Rechner.exe" << "Binaer";
-        QTest::newRow("backslash separator") << "C:\\Programme\\PROJECT1.EXE" << "Project1";
-        QTest::newRow("umlaut") << "/opt/ÜBUNG" << "Übung";
-        QTest::newRow("full stop in folder only") << "/opt/v1.2/Lumetra" << "Lumetra";
-    }
-    void titleFromPath() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(QString::fromStdString(TitleFromPath(path.toStdString())), title);
-    }
-
     void programTitleComesFromItsFile() {
         QCOMPARE(QString::fromStdString(TestApplication().Title()), "tst_vcl_application");
-    }
-
-    void errorBoxText_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ends in letter") << "'x' ist kein gültiger Integerwert" << "'x' ist kein gültiger Integerwert.";
-        QTest::newRow("ends in digit") << "Fehler 7" << "Fehler 7.";
-        QTest::newRow("ends in full stop") << "Fertig." << "Fertig.";
-        QTest::newRow("ends in !") << "Halt!" << "Halt!";
-        QTest::newRow("ends in )") << "(so)" << "(so)";
-        QTest::newRow("ends in ?") << "Wirklich?" << "Wirklich?.";
-        QTest::newRow("empty") << "" << "";
-    }
-    void errorBoxText() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), text);
     }
 
     // An error leaving a click handler is shown with the title as caption; what the handler

@@ -6,9 +6,9 @@
 
 #include "vcl/bit_btn.h"
 #include "vcl/form.h"
-#include "vcl/qt_values.h"
+#include "qt_values.h"
 #include "vcl/static_text.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QPainter>
 #include <QPushButton>

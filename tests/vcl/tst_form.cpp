@@ -8,7 +8,7 @@
 #include "vcl/form.h"
 #include "vcl/panel.h"
 #include "vcl/status_bar.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -10,10 +10,10 @@
 #include "vcl/form.h"
 #include "vcl/group_box.h"
 #include "vcl/radio_group.h"
-#include "vcl/radio_items.h"
+#include "radio_items.h"
 #include "vcl/static_text.h"
 #include "vcl/up_down.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QtTest>
 

@@ -11,10 +11,10 @@
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/panel.h"
-#include "vcl/qt_values.h"
+#include "qt_values.h"
 #include "vcl/shape.h"
 #include "vcl/static_text.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QtTest>
 

@@ -7,7 +7,7 @@
 
 #include "vcl/form.h"
 #include "vcl/up_down.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QtTest>
 

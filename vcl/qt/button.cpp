@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vcl/button.h"
+
+#include "vcl/bit_btn.h"
+#include "vcl/form.h"
+#include "handler_call.h"
+#include "qt_values.h"
+#include "widget_host.h"
+
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <cctype>
+
+namespace vcl {
+
+namespace {
+
+// The Qt widget behind TButton and TBitBtn.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(TButton& button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TButton* button_;
+};
+
+ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { button_->Click(); });
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    if (!dynamic_cast<const TBitBtn*>(button_)) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style draws the face and the focus; glyph and caption are placed here, since the
+    // style's own layout puts less than 4 pixels between them and the pair off centre.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) textFlags |= Qt::TextHideMnemonic;
+    const QSize glyph = iconSize();
+    const int captionWidth = caption.isEmpty() ? 0 : fontMetrics().size(textFlags, caption).width();
+    const int groupWidth = glyph.width() + (caption.isEmpty() ? 0 : TBitBtn::kSpacing + captionWidth);
+    QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const int left = contents.left() + (contents.width() - groupWidth) / 2;
+    const QPixmap picture = icon().pixmap(glyph, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    painter.drawPixmap(QRect(QPoint(left, contents.top() + (contents.height() - glyph.height()) / 2), glyph), picture);
+    const QRect captionArea(left + glyph.width() + TBitBtn::kSpacing, contents.top(), captionWidth, contents.height());
+    style()->drawItemText(&painter, captionArea, textFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+
+    // The extra frame while Enter would click the button.
+    const TForm* form = button_->ParentForm();
+    if (form && form->EnterWouldClick(*button_)) {
+        painter.setPen(QPen(detail::ToQColor(clWindowFrame), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+    Attach(std::make_unique<detail::WidgetHost>(*this, new ButtonWidget(*this)));
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    static_cast<QPushButton*>(Host().Widget())->setText(detail::ToQString(caption));
+}
+
+void TButton::SetDefault(bool value) {
+    default_ = value;
+    Invalidate();
+}
+
+char TButton::Accelerator() const {
+    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
+        if (caption_[i] != '&') continue;
+        if (caption_[i + 1] != '&') return char(std::tolower(static_cast<unsigned char>(caption_[i + 1])));
+        ++i;  // "&&" is a literal ampersand
+    }
+    return 0;
+}
+
+void TButton::Click() {
+    if (TForm* form = ParentForm(); form && modalResult_ != 0) form->SetModalResult(modalResult_);
+    detail::Invoke([this] {
+        if (OnClick) OnClick(this);
+    });
+}
+
+}  // namespace vcl
