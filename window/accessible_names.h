@@ -2,8 +2,9 @@
 #pragma once
 // What a screen reader hears about the window's controls beyond their captions, in German and
 // derived from the controls each time it is asked: a position button is "Bit 5", described as
-// "Wertigkeit 32, an" or "..., aus" and checked while on; an indicator names its colour or
-// "aus"; each read-out, and the count, is named by the static text beside it.
+// "Wertigkeit 32, an" or "..., aus" and checked while on; an indicator reads its colour or
+// "aus"; a weight label belongs to its bit; each read-out is named by the static text beside it;
+// the discs and base labels, which add nothing to hear, are left out.
 
 #include "vcl/accessibility.h"
 

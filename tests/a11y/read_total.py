@@ -80,7 +80,7 @@ def main():
             (f for app in desktop if app is not None for f in app if f is not None and f.name == "Lumetra"), None))
         confirm = poll("Farbwahl OK?", lambda: find(frame, "push button", "Farbwahl OK?"))
         poll("the focus on Farbwahl OK?", lambda: confirm.getState().contains(pyatspi.STATE_FOCUSED))
-        count = find(frame, "text", "Anzahl der Bitstellen")
+        count = find(frame, "text", "Anzeige Anzahl der Bitstellen")
         total = find(frame, "label", "Aktuell geschaltener Gesamtwert")
         assert count and total, "the count or the total is not on the bus"
 

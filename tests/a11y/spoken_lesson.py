@@ -3,7 +3,9 @@
 # key. Orca runs in German with its speech going through speech-dispatcher into a file (a generic
 # output module that appends each utterance instead of synthesising it); the keys are real X
 # input (xdotool). After every key the test waits until Orca has been quiet for a moment and
-# compares what it said with what the key changed. Every process it starts it ends by its id.
+# compares what it said with what the key changed; at the end it walks the tree as Orca does
+# (tree_walk.py) for nameless, same-named, English or wrongly focusable objects. Every process
+# it starts it ends by its id.
 #
 # Runs inside on_accessibility_bus.sh (its own X server, session bus and accessibility bus).
 #
@@ -18,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import tree_walk
 
 SKIP = 77
 
@@ -137,24 +141,40 @@ class Lesson:
             time.sleep(0.1)
         raise AssertionError(failure)
 
-    def quiet(self, settle=1.0, limit=10):
-        """Waits until Orca has said something new, then until it has been quiet for settle
-        seconds (all within limit seconds)."""
+    def quiet(self, settle=1.0, limit=10, first=None):
+        """Waits until Orca has said something after the first lines heard, then until it has
+        been quiet for settle seconds (all within limit seconds)."""
         end = time.monotonic() + limit
-        first = len(self.heard())
-        last, since = first, time.monotonic()
+        first = len(self.heard()) if first is None else first
+        last, since = len(self.heard()), time.monotonic()
         while time.monotonic() < end and (last == first or time.monotonic() - since < settle):
             time.sleep(0.1)
             now = len(self.heard())
             if now != last:
                 last, since = now, time.monotonic()
 
-    def key(self, key):
-        """Presses key and returns what Orca said after it, as one text."""
+    def key(self, key, expected=()):
+        """Presses key and returns what Orca said after it, as one text: once every expected
+        text has been said (a loaded machine may speak late) and Orca has been quiet for a
+        moment, or after 15 seconds."""
         before = len(self.heard())
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True, timeout=10)
-        self.quiet()
-        return " | ".join(self.heard()[before:])
+        said = lambda: " | ".join(self.heard()[before:])
+        end = time.monotonic() + 15
+        while expected and time.monotonic() < end and not said_in_order(said(), expected):
+            time.sleep(0.1)
+        self.quiet(limit=max(1.0, end - time.monotonic()), first=before)
+        return said()
+
+
+def said_in_order(said, expected):
+    at = 0
+    for text in expected:
+        found = said.find(text, at)
+        if found < 0:
+            return False
+        at = found + len(text)
+    return True
 
 
 # The lesson: each key, and what Orca must say after it (every text, in this order) and what it
@@ -166,6 +186,9 @@ LESSON = [
     ("space", ["Wertigkeit 1, an, Gesamtwert 1"], ["ausgewählt"]),
     ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
     ("space", ["Wertigkeit 2, an, Gesamtwert 3"], ["ausgewählt"]),
+    # Flat review: the bottom line is the status bar, the one above it the total with its value.
+    ("Insert+KP_9", ["Statusleiste"], []),
+    ("KP_7", ["Aktuell geschaltener Gesamtwert: 3"], []),
     ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
     ("plus", ["Anzahl der Bitstellen 3"], ["Wertigkeit"]),
     # The count's news does not stick to the focused button.
@@ -183,14 +206,7 @@ NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus"]
 
 
 def check(key, said, expected, forbidden):
-    faults = []
-    at = 0
-    for text in expected:
-        found = said.find(text, at)
-        if found < 0:
-            faults.append(f"missing {text!r}")
-        else:
-            at = found + len(text)
+    faults = [] if said_in_order(said, expected) else [f"missing {expected!r} in this order"]
     faults += [f"unexpected {text!r}" for text in forbidden + NEVER if text in said]
     print(f"{key}: {said}" + ("" if not faults else "   <-- " + "; ".join(faults)))
     return not faults
@@ -208,7 +224,11 @@ def main():
         lesson = Lesson(lumetra, root)
         print("start:", " | ".join(lesson.heard()))
         for key, expected, forbidden in LESSON if keys is None else [(k, [], []) for k in keys]:
-            ok = check(key, lesson.key(key), expected, forbidden) and ok
+            ok = check(key, lesson.key(key, expected), expected, forbidden) and ok
+        if keys is None:
+            for fault in tree_walk.faults(tree_walk.lumetra_frame()):
+                print("tree:", fault)
+                ok = False
         with open(os.path.join(root, "orca.log"), errors="replace") as f:
             if "bad content" in f.read():
                 print("Orca's log: bad content sent to speak()")

@@ -32,17 +32,13 @@ QAccessibleInterface* Find(QAccessibleInterface* root, const std::function<bool(
 }
 
 // An object as a screen reader finds it: "<role>:<name>" with role button, spin, edit, text or
-// image, or "weight:<exponent>" for a weight label (the base labels share its captions, so it
-// is taken by its place among Panel1's children).
+// image, or "weight:<exponent>" for the weight label of that bit.
 QAccessibleInterface* Object(const QString& what) {
     const QString kind = what.section(':', 0, 0), name = what.section(':', 1);
-    if (kind == "weight") {
-        const TLabel* label = Form1->Tables.WeightLabels[std::size_t(kPositionCount - 1 - name.toInt())];
-        for (int i = 0; i < Form1->Panel1->ControlCount(); ++i)
-            if (Form1->Panel1->Controls(i) == label)
-                return QAccessible::queryAccessibleInterface(W(Form1->Panel1))->child(i);
-        return nullptr;
-    }
+    if (kind == "weight")
+        return Find(Window(), [&](QAccessibleInterface* o) {
+            return o->text(QAccessible::Name).startsWith("Wertigkeit von Bit " + name + ": ");
+        });
     const std::map<QString, QAccessible::Role> roles{{"button", QAccessible::PushButton},
                                                      {"spin", QAccessible::SpinBox},
                                                      {"edit", QAccessible::EditableText},
@@ -133,27 +129,27 @@ private slots:
         QTest::newRow("on: total") << "rot confirm click:0" << "text:Aktuell geschaltener Gesamtwert" << "1" << "-" << "";
         QTest::newRow("on: bit") << "rot confirm click:0" << "text:Aktuell geschaltenes Bit" << "0" << "-" << "";
         QTest::newRow("on: weight") << "rot confirm click:0" << "weight:0" << "1" << "-" << "!invisible";
-        QTest::newRow("on: indicator") << "rot confirm click:0" << "image:Anzeige Bit 0" << "-" << "rot" << "!invisible";
+        QTest::newRow("on: indicator") << "rot confirm click:0" << "image:Anzeige Bit 0" << "rot" << "-" << "!invisible";
         QTest::newRow("off: button") << "confirm click:0 click:0" << "button:Bit 0" << "-" << "Wertigkeit 1, aus, Gesamtwert 0" << "checkable,!checked";
         QTest::newRow("off: value") << "confirm click:0 click:0" << "text:Aktuell geschaltener Bitwert" << "0" << "-" << "";
         QTest::newRow("off: weight") << "confirm click:0 click:0" << "weight:0" << "1" << "-" << "invisible";
-        QTest::newRow("off: indicator") << "confirm click:0 click:0" << "image:Anzeige Bit 0" << "-" << "aus" << "";
+        QTest::newRow("off: indicator") << "confirm click:0 click:0" << "image:Anzeige Bit 0" << "aus" << "-" << "";
         QTest::newRow("press action") << "confirm press:0" << "text:Aktuell geschaltener Gesamtwert" << "1" << "-" << "";
         QTest::newRow("two bits: total") << "confirm key:+ click:1 click:0" << "text:Aktuell geschaltener Gesamtwert" << "3" << "-" << "";
         QTest::newRow("two bits: the other button") << "confirm key:+ click:1 click:0" << "button:Bit 1" << "-" << "Wertigkeit 2, an, Gesamtwert 3" << "checked";
         // The count, by key and by accessible action, and what follows it.
         QTest::newRow("+: value") << "confirm key:+" << "spin:Anzahl der Bitstellen" << "2" << "-" << "!disabled";
-        QTest::newRow("+: edit") << "confirm key:+" << "edit:Anzahl der Bitstellen" << "2" << "-" << "";
-        QTest::newRow("+: highest") << "confirm key:+" << "text:höchste Potenz von 2" << "1" << "-" << "";
+        QTest::newRow("+: edit") << "confirm key:+" << "edit:Anzeige Anzahl der Bitstellen" << "2" << "-" << "";
+        QTest::newRow("+: highest") << "confirm key:+" << "text:Anzeige höchste Potenz von 2" << "1" << "-" << "";
         QTest::newRow("+: new button") << "confirm key:+" << "button:Bit 1" << "-" << "Wertigkeit 2, aus, Gesamtwert 0" << "!invisible";
-        QTest::newRow("increase") << "confirm increase increase" << "edit:Anzahl der Bitstellen" << "3" << "-" << "";
+        QTest::newRow("increase") << "confirm increase increase" << "edit:Anzeige Anzahl der Bitstellen" << "3" << "-" << "";
         QTest::newRow("decrease") << "confirm increase increase decrease" << "spin:Anzahl der Bitstellen" << "2" << "-" << "";
-        QTest::newRow("keypad -") << "confirm key:+ key:+ keypad:-" << "text:höchste Potenz von 2" << "1" << "-" << "";
+        QTest::newRow("keypad -") << "confirm key:+ key:+ keypad:-" << "text:Anzeige höchste Potenz von 2" << "1" << "-" << "";
         QTest::newRow("ctrl + steps nothing") << "confirm ctrl:+" << "spin:Anzahl der Bitstellen" << "1" << "-" << "";
-        QTest::newRow("- at the minimum") << "confirm key:-" << "edit:Anzahl der Bitstellen" << "1" << "-" << "";
+        QTest::newRow("- at the minimum") << "confirm key:-" << "edit:Anzeige Anzahl der Bitstellen" << "1" << "-" << "";
         // Before the colour is confirmed the count takes no input, by key or action.
         QTest::newRow("+ while disabled") << "key:+" << "spin:Anzahl der Bitstellen" << "1" << "-" << "disabled";
-        QTest::newRow("increase while disabled") << "increase" << "edit:Anzahl der Bitstellen" << "1" << "-" << "";
+        QTest::newRow("increase while disabled") << "increase" << "edit:Anzeige Anzahl der Bitstellen" << "1" << "-" << "";
         // The reset puts every object back.
         QTest::newRow("reset: total") << "rot confirm click:0 key:+ click:1 esc" << "text:Aktuell geschaltener Gesamtwert" << "0" << "-" << "";
         QTest::newRow("reset: button") << "rot confirm click:0 esc" << "button:Bit 0" << "-" << "Wertigkeit 1, aus, Gesamtwert 0" << "!checked";
@@ -186,7 +182,9 @@ private slots:
             if (o->role() == QAccessible::Client) qWarning() << "filler:" << o->text(QAccessible::Name);
             return o->role() == QAccessible::Client;
         });
-        QCOMPARE(objects, Form1->ComponentCount() + 4);  // every control and the four colours
+        // Every control and the four colours, but the two discs and the base label of each bit
+        // and the caption above the count.
+        QCOMPARE(objects, Form1->ComponentCount() + 4 - 3 * kPositionCount - 1);
         QAccessibleInterface* colours = Find(window, [](QAccessibleInterface* o) {
             return o->role() == QAccessible::Grouping && o->text(QAccessible::Name) == "Farbwahl";
         });
@@ -196,13 +194,22 @@ private slots:
         QCOMPARE(colours->parent()->text(QAccessible::Name), QString("Gruppensteuerung"));
     }
 
-    // Panel1's children are its controls in the order they were placed, each where it is drawn,
-    // labels as text and shapes as graphics; a point finds the control drawn on top there.
+    // Panel1's children are its controls in the order they were placed, the discs and base
+    // labels left out, each where it is drawn, labels as text and shapes as graphics; a point
+    // finds the control drawn on top there.
     void paintedControlsInPlacementOrder() {
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(W(Form1->Panel1));
-        QCOMPARE(panel->childCount(), Form1->Panel1->ControlCount());
-        for (int i = 0; i < panel->childCount(); ++i) {
+        std::vector<const TControl*> inTree;
+        const auto& t = Form1->Tables;
+        for (int i = 0; i < Form1->Panel1->ControlCount(); ++i) {
             const TControl* control = Form1->Panel1->Controls(i);
+            if (std::ranges::find(t.NavyDiscs, control) == t.NavyDiscs.end() && std::ranges::find(t.WhiteDiscs, control) == t.WhiteDiscs.end() &&
+                std::ranges::find(t.BaseLabels, control) == t.BaseLabels.end())
+                inTree.push_back(control);
+        }
+        QCOMPARE(panel->childCount(), int(inTree.size()));
+        for (int i = 0; i < panel->childCount(); ++i) {
+            const TControl* control = inTree[std::size_t(i)];
             QAccessibleInterface* child = panel->child(i);
             QCOMPARE(child->parent(), panel);
             QCOMPARE(panel->indexOfChild(child), i);
@@ -295,9 +302,9 @@ private slots:
         QVERIFY(saw(QAccessible::TextUpdated, "Aktuell geschaltener Gesamtwert=1"));
         QVERIFY(saw(QAccessible::TextUpdated, "Aktuell geschaltener Bitwert=1"));
         QVERIFY(saw(QAccessible::StateChanged, "Bit 0"));
-        QVERIFY(saw(QAccessible::ObjectShow, "1"));
+        QVERIFY(saw(QAccessible::ObjectShow, "Wertigkeit von Bit 0: 1"));
         QVERIFY(saw(QAccessible::ValueChanged, "Anzahl der Bitstellen"));
-        QVERIFY(saw(QAccessible::TextUpdated, "Anzahl der Bitstellen=2"));
+        QVERIFY(saw(QAccessible::TextUpdated, "Anzeige Anzahl der Bitstellen=2"));
     }
 };
 

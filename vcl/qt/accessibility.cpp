@@ -176,6 +176,7 @@ void AccessibleCaptionChanged(const TControl& control, const std::string& before
 
 void AccessibleVisibilityChanged(const TControl& control) {
     if (!QAccessible::isActive() || dynamic_cast<const TWinControl*>(&control)) return;  // Qt tells of widgets
+    if (Described(control).Ignored) return;  // not in the tree
     QAccessibleInterface* iface = AccessibleOf(control);
     Send(iface, control.Visible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::State shown;

@@ -15,6 +15,7 @@
 #include "vcl/up_down.h"
 #include "widget_host.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QApplication>
@@ -59,6 +60,34 @@ bool Showing(const TControl& control) {
     return true;
 }
 
+// The actions in German, as the rest of what the window says: the bus hands a screen reader
+// the names an object lists, and the toolkit's own are English.
+const std::pair<QString, QString>& ActionWords(int i) {
+    static const std::pair<QString, QString> words[] = {
+        {QAccessibleActionInterface::pressAction(), QStringLiteral("Drücken")},
+        {QAccessibleActionInterface::increaseAction(), QStringLiteral("Erhöhen")},
+        {QAccessibleActionInterface::decreaseAction(), QStringLiteral("Verringern")},
+        {QAccessibleActionInterface::setFocusAction(), QStringLiteral("Fokussieren")},
+        {QAccessibleActionInterface::toggleAction(), QStringLiteral("Auswählen")},
+    };
+    return words[i];
+}
+constexpr int kActionWords = 5;
+
+QStringList InGerman(QStringList names) {
+    for (QString& name : names)
+        for (int i = 0; i < kActionWords; ++i)
+            if (name == ActionWords(i).first) name = ActionWords(i).second;
+    return names;
+}
+
+// The toolkit's name of an action, from either word.
+QString ToolkitAction(const QString& name) {
+    for (int i = 0; i < kActionWords; ++i)
+        if (name == ActionWords(i).second) return ActionWords(i).first;
+    return name;
+}
+
 void AddChecked(const TControl& control, QAccessible::State& state) {
     if (const auto checked = AccessibleInfo(control).Checked) {
         state.checkable = true;
@@ -78,6 +107,7 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
+        if (endOffset < 0) endOffset = characterCount();
         return Content().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(Content().size()); }
@@ -166,15 +196,15 @@ public:
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface && dynamic_cast<const TLabel*>(&control_))
+        if (t == QAccessible::TextInterface && (dynamic_cast<const TLabel*>(&control_) || AccessibleInfo(control_).Text))
             return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
 
 protected:
     QString Content() const override {
-        const auto* label = dynamic_cast<const TLabel*>(&control_);
-        return label ? ToQString(label->Caption()) : QString();
+        if (const auto* label = dynamic_cast<const TLabel*>(&control_)) return ToQString(label->Caption());
+        return ToQString(AccessibleInfo(control_).Text.value_or(std::string()));
     }
     QRect TextArea() const override { return rect(); }
     QFont TextFont() const override { return ToQFont(control_.Font()); }
@@ -219,12 +249,13 @@ public:
     QAccessibleInterface* parent() const override {
         return control_.Parent() ? AccessibleOf(*control_.Parent()) : QAccessibleWidget::parent();
     }
-    int childCount() const override { return control_.ControlCount() + int(Items().size()); }
+    int childCount() const override { return int(InTree().size() + Items().size()); }
     QAccessibleInterface* child(int index) const override {
+        const auto& shown = InTree();
         if (index < 0) return nullptr;
-        if (index < control_.ControlCount()) return AccessibleOf(*control_.Controls(index));
+        if (std::size_t(index) < shown.size()) return AccessibleOf(*shown[std::size_t(index)]);
         const auto items = Items();
-        const auto item = std::size_t(index - control_.ControlCount());
+        const auto item = std::size_t(index) - shown.size();
         return item < items.size() ? QAccessible::queryAccessibleInterface(items[item]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -260,21 +291,15 @@ public:
         QStringList names;
         if (dynamic_cast<const TButton*>(&control_)) names << pressAction();
         if (dynamic_cast<const TUpDown*>(&control_)) names << increaseAction() << decreaseAction();
-        return names + QAccessibleWidget::actionNames();
+        return InGerman(names + QAccessibleWidget::actionNames());
     }
-    // German, as the rest of what the window says; the toolkit's own words are English.
-    QString localizedActionName(const QString& name) const override {
-        if (name == pressAction()) return QStringLiteral("Drücken");
-        if (name == increaseAction()) return QStringLiteral("Erhöhen");
-        if (name == decreaseAction()) return QStringLiteral("Verringern");
-        if (name == setFocusAction()) return QStringLiteral("Fokussieren");
-        return name;
-    }
+    QString localizedActionName(const QString& name) const override { return InGerman({name}).front(); }
     QString localizedActionDescription(const QString&) const override { return {}; }
     // The keys that press a button from anywhere in the window, as mnemonic;sequence;shortcut:
     // its accelerator letter (Orca speaks the letter; the window takes it with Alt and alone),
     // Esc for the cancelling button, Enter for the default one.
-    QStringList keyBindingsForAction(const QString& name) const override {
+    QStringList keyBindingsForAction(const QString& word) const override {
+        const QString name = ToolkitAction(word);
         const auto* button = dynamic_cast<const TButton*>(&control_);
         if (!button || name != pressAction()) return QAccessibleWidget::keyBindingsForAction(name);
         const std::string& caption = button->Caption();
@@ -286,7 +311,8 @@ public:
         if (button->Default()) return {QStringLiteral(";;Return")};
         return {};
     }
-    void doAction(const QString& name) override {
+    void doAction(const QString& word) override {
+        const QString name = ToolkitAction(word);
         if (!control_.CanFocus()) return;
         if (auto* button = dynamic_cast<TButton*>(&control_); button && name == pressAction()) button->Click();
         else if (auto* upDown = dynamic_cast<TUpDown*>(&control_); upDown && name == increaseAction())
@@ -331,8 +357,50 @@ private:
         return group ? RadioItems(*group) : std::vector<QWidget*>{};
     }
     const TUpDown& UpDown() const { return static_cast<const TUpDown&>(control_); }
+    // The controls that are in the tree, in the order they were placed. Whether a control is
+    // left out never changes, so the list is made again only when controls were added.
+    const std::vector<const TControl*>& InTree() const {
+        if (shownOf_ != control_.ControlCount()) {
+            shown_.clear();
+            for (int i = 0; i < control_.ControlCount(); ++i)
+                if (!AccessibleInfo(*control_.Controls(i)).Ignored) shown_.push_back(control_.Controls(i));
+            shownOf_ = control_.ControlCount();
+        }
+        return shown_;
+    }
 
     TWinControl& control_;
+    mutable std::vector<const TControl*> shown_;
+    mutable int shownOf_ = -1;
+};
+
+// An item of a radio group: a radio button, its state and its action in German (the toolkit's
+// own object for it says "Toggle" and "Toggles the state").
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return Button()->text().remove('&');
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return InGerman(QStringList{toggleAction()} + QAccessibleWidget::actionNames()); }
+    QString localizedActionName(const QString& name) const override { return InGerman({name}).front(); }
+    QString localizedActionDescription(const QString&) const override { return {}; }
+    void doAction(const QString& word) override {
+        const QString name = ToolkitAction(word);
+        if (name != toggleAction()) return QAccessibleWidget::doAction(name);
+        if (Button()->isEnabled() && Button()->isVisible()) Button()->click();
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 std::unordered_map<const TControl*, QAccessible::Id>& GraphicIds() {
@@ -357,6 +425,9 @@ QAccessibleInterface* AccessibleOf(const TControl& control) {
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (auto* item = qobject_cast<QAbstractButton*>(widget); item && item->parentWidget() &&
+        dynamic_cast<const TRadioGroup*>(WidgetHost::ControlOf(item->parentWidget())))
+        return new RadioItemAccessible(item);
     TWinControl* control = WidgetHost::ControlOf(widget);
     // The form's client widget carries the form too; only a control's own widget stands for it.
     if (!control || control->Host().Widget() != widget) return nullptr;

@@ -22,6 +22,12 @@ struct TAccessibleInfo {
     std::string Description;
     // Set for a control that reads as checkable: whether it is checked now.
     std::optional<bool> Checked;
+    // Set for a painted control that shows no caption: the text it reads as (an indicator's
+    // colour), so that a reader's review keys read it like any text on the screen.
+    std::optional<std::string> Text;
+    // Left out of the tree a screen reader walks: a decoration, or a caption whose words are
+    // already the name of the control it stands above.
+    bool Ignored = false;
     // The control whose caption names this one, as a field's label names it in a dialog.
     const TControl* LabelledBy = nullptr;
     // Controls whose description or state follow this one's: a change to this control is
