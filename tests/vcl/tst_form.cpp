@@ -6,6 +6,7 @@
 
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
+#include "vcl/label.h"
 #include "vcl/panel.h"
 #include "vcl/status_bar.h"
 #include "widget_host.h"
@@ -102,6 +103,30 @@ private slots:
         form.Show();
         form.Close();
         QVERIFY(!form.Host().Widget()->isVisible());
+    }
+
+    // The form owns its describer and drops it before it frees its controls: a describer that
+    // reads a derived form's members is never asked once they are gone, with no removal by hand
+    // (a control asks for its name as it goes, as a screen reader's bridge does).
+    void describerGoesBeforeTheControls() {
+        struct AskingLabel : TLabel {
+            using TLabel::TLabel;
+            ~AskingLabel() override { AccessibleInfo(*this); }
+        };
+        struct Described : TForm {
+            Described(bool& gone, bool& askedLate) : TForm(&TestApplication()), gone_(gone) {
+                (new AskingLabel(this))->SetParent(this);
+                SetAccessibleDescriber(*this, [&gone, &askedLate](const TControl&, TAccessibleInfo&) {
+                    if (gone) askedLate = true;
+                });
+            }
+            ~Described() override { gone_ = true; }
+            bool& gone_;
+        };
+        bool gone = false, askedLate = false;
+        delete new Described(gone, askedLate);
+        QVERIFY(gone);
+        QVERIFY(!askedLate);
     }
 };
 

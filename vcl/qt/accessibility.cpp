@@ -26,16 +26,10 @@ namespace vcl {
 
 namespace {
 
-std::unordered_map<const TControl*, TAccessibleDescriber>& Describers() {
-    static std::unordered_map<const TControl*, TAccessibleDescriber> describers;
-    return describers;
-}
-
 // What the form's describer says, before the layer's defaults.
 TAccessibleInfo Described(const TControl& control) {
     TAccessibleInfo info;
-    if (const TForm* form = control.ParentForm())
-        if (const auto describer = Describers().find(form); describer != Describers().end()) describer->second(control, info);
+    if (const TForm* form = control.ParentForm(); form && form->AccessibleDescriber()) form->AccessibleDescriber()(control, info);
     return info;
 }
 
@@ -97,7 +91,9 @@ struct Pending {
 };
 
 Pending& Pend() {
-    static Pending pending;
+    // Never destroyed, as the widget hosts: a control that outlives main() still takes its
+    // entries out.
+    static auto& pending = *new Pending;
     return pending;
 }
 
@@ -141,12 +137,7 @@ void AnnounceAffected(const TAccessibleInfo& info) {
 
 }  // namespace
 
-void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) {
-    if (describer)
-        Describers()[&form] = std::move(describer);
-    else
-        Describers().erase(&form);
-}
+void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) { form.describer_ = std::move(describer); }
 
 void Announce(const TForm& form, std::string text) {
     if (!QAccessible::isActive()) return;
@@ -219,7 +210,6 @@ void AccessibleValueChanged(const TUpDown& upDown) {
 }
 
 void AccessibleControlDestroyed(const TControl& control) {
-    Describers().erase(&control);
     Pend().changed.erase(&control);
     Pend().told.erase(&control);
     std::erase_if(Pend().news, [&](const auto& news) { return news.first == &control; });

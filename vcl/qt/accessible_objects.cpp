@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QRadioButton>
 #include <QFontMetrics>
 #include <QApplication>
 #include <QWidget>
@@ -352,9 +353,9 @@ private:
         if (dynamic_cast<const TStatusBar*>(&control)) return QAccessible::StatusBar;
         return QAccessible::Client;
     }
-    std::vector<QWidget*> Items() const {
+    std::vector<QRadioButton*> Items() const {
         const auto* group = dynamic_cast<const TRadioGroup*>(&control_);
-        return group ? RadioItems(*group) : std::vector<QWidget*>{};
+        return group ? RadioItems(*group) : std::vector<QRadioButton*>{};
     }
     const TUpDown& UpDown() const { return static_cast<const TUpDown&>(control_); }
     // The controls that are in the tree, in the order they were placed. Whether a control is
@@ -404,7 +405,9 @@ private:
 };
 
 std::unordered_map<const TControl*, QAccessible::Id>& GraphicIds() {
-    static std::unordered_map<const TControl*, QAccessible::Id> ids;
+    // Never destroyed, as the widget hosts: a control that outlives main() still takes its
+    // entry out.
+    static auto& ids = *new std::unordered_map<const TControl*, QAccessible::Id>;
     return ids;
 }
 

@@ -83,8 +83,8 @@ TUpDown* PlusMinusTarget(const TWinControl& parent) {
 }
 
 QWidget* CheckedItem(const TRadioGroup& group) {
-    for (QWidget* item : detail::RadioItems(group))
-        if (static_cast<QRadioButton*>(item)->isChecked()) return item;
+    for (QRadioButton* item : detail::RadioItems(group))
+        if (item->isChecked()) return item;
     return nullptr;
 }
 
@@ -104,8 +104,7 @@ void CollectTabOrder(const TWinControl& parent, std::vector<TabPlace>& out) {
         const bool reachable = child->CanFocus();
         out.push_back({child->Host().Widget(), reachable && child->TabStop()});
         if (auto* group = dynamic_cast<TRadioGroup*>(child)) {
-            for (QWidget* item : detail::RadioItems(*group))
-                out.push_back({item, reachable && static_cast<QRadioButton*>(item)->isChecked()});
+            for (QRadioButton* item : detail::RadioItems(*group)) out.push_back({item, reachable && item->isChecked()});
             continue;
         }
         CollectTabOrder(*child, out);
@@ -138,7 +137,7 @@ void SelectNextInContainer(bool forward) {
                             ? dynamic_cast<const TRadioGroup*>(detail::WidgetHost::ControlOf(focus->parentWidget()))
                             : nullptr;
     if (group) {
-        for (QWidget* item : detail::RadioItems(*group))
+        for (QRadioButton* item : detail::RadioItems(*group))
             if (item->isEnabled()) candidates.push_back(item);
     } else {
         const TWinControl* current = detail::WidgetHost::ControlOf(focus);
@@ -284,6 +283,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 }
 
 TForm::~TForm() {
+    // A derived form's members are gone by now; its describer may read them.
+    describer_ = nullptr;
     // The controls go first, while the form is still whole.
     DestroyComponents();
 }

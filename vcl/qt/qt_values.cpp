@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <vector>
 
 namespace vcl::detail {
 
@@ -22,7 +21,7 @@ namespace {
 // pictures shown are the ones an icon made at once would show.
 class DecodedWhenAsked : public QIconEngine {
 public:
-    DecodedWhenAsked(const char* const* xpm, TLargerIcons larger) : xpm_(xpm), larger_(larger.begin(), larger.end()) {}
+    DecodedWhenAsked(const char* const* xpm, TLargerIcons larger) : xpm_(xpm), larger_(larger) {}
 
     QIconEngine* clone() const override { return new DecodedWhenAsked(*this); }
     bool isNull() override { return false; }
@@ -56,7 +55,7 @@ private:
     }
 
     const char* const* xpm_;
-    std::vector<TIconPicture> larger_;
+    TLargerIcons larger_;  // static data, as SetIcon requires
     QIcon icon_;
 };
 

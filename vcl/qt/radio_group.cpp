@@ -12,8 +12,8 @@ namespace vcl {
 
 namespace detail {
 
-std::vector<QWidget*> RadioItems(const TRadioGroup& group) {
-    std::vector<QWidget*> buttons;
+std::vector<QRadioButton*> RadioItems(const TRadioGroup& group) {
+    std::vector<QRadioButton*> buttons;
     for (QObject* child : group.Host().Widget()->children())
         if (auto* button = qobject_cast<QRadioButton*>(child)) buttons.push_back(button);
     return buttons;
@@ -24,7 +24,7 @@ std::vector<QWidget*> RadioItems(const TRadioGroup& group) {
 TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner) {}
 
 void TRadioGroup::SetItems(const std::vector<std::string>& items) {
-    for (QWidget* button : detail::RadioItems(*this)) delete button;
+    for (QRadioButton* button : detail::RadioItems(*this)) delete button;
     items_ = items;
     for (const std::string& item : items_) {
         auto* button = new QRadioButton(detail::ToQString(item), Host().Widget());
@@ -38,14 +38,14 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
 int TRadioGroup::ItemIndex() const {
     const auto buttons = detail::RadioItems(*this);
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (static_cast<QRadioButton*>(buttons[i])->isChecked()) return int(i);
+        if (buttons[i]->isChecked()) return int(i);
     return -1;
 }
 
 void TRadioGroup::SetItemIndex(int index) {
     const auto buttons = detail::RadioItems(*this);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = static_cast<QRadioButton*>(buttons[i]);
+        QRadioButton* button = buttons[i];
         // Exclusive buttons refuse to be unchecked one by one; switch that off while setting.
         button->setAutoExclusive(false);
         button->setChecked(int(i) == index);
@@ -60,7 +60,7 @@ void TRadioGroup::BoundsChanged() {
 
 void TRadioGroup::FontChanged() {
     TGroupBox::FontChanged();
-    for (QWidget* button : detail::RadioItems(*this)) button->setFont(detail::ToQFont(Font()));
+    for (QRadioButton* button : detail::RadioItems(*this)) button->setFont(detail::ToQFont(Font()));
     ArrangeButtons();
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 // The radio buttons behind a radio group, private to vcl/*.cpp (and to tests that click them).
 
-#include <vector>
+#include <QRadioButton>
 
-class QWidget;
+#include <vector>
 
 namespace vcl {
 
@@ -13,7 +13,7 @@ class TRadioGroup;
 namespace detail {
 
 // The radio buttons of a radio group, one per item, in item order.
-std::vector<QWidget*> RadioItems(const TRadioGroup& group);
+std::vector<QRadioButton*> RadioItems(const TRadioGroup& group);
 
 }  // namespace detail
 }  // namespace vcl

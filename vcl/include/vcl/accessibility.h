@@ -39,9 +39,9 @@ struct TAccessibleInfo {
 // Fills in what the form says about one of its controls; info arrives empty.
 using TAccessibleDescriber = std::function<void(const TControl& control, TAccessibleInfo& info)>;
 
-// Sets the describer of the form's controls (an empty one removes it); it lives as long as the
-// form. A form whose describer reads its own members removes it in its destructor: the form
-// frees its controls only after those members are gone.
+// Sets the describer of the form's controls (an empty one removes it). The form owns it and
+// drops it as it starts to go, before it frees its controls: a describer may read the members of
+// a derived form.
 void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
 
 // Has a screen reader say text once, as news about the place where the keyboard is: the

@@ -48,7 +48,8 @@ public:
 
     const std::string& Title() const { return title_; }
     // The icon of the program's task bar entry: a 32 x 32 XPM image, and the same picture at
-    // larger sizes for displays of a higher pixel density.
+    // larger sizes for displays of a higher pixel density. Neither is copied: both must be static
+    // data that lives as long as the program (the toolkit decodes them when it first shows the icon).
     void SetIcon(const char* const* xpm, TLargerIcons larger = {});
     // The application id that names the program's desktop entry, so that the desktop matches
     // the window to its launcher.

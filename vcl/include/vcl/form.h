@@ -12,6 +12,7 @@
 // (main keyboard or keypad, without Ctrl and Alt) step the up-down that takes them, as a click
 // on its arrows does, while it can take input.
 
+#include "vcl/accessibility.h"
 #include "vcl/control.h"
 
 #include <string>
@@ -32,7 +33,8 @@ public:
     TBrush& Brush() { return brush_; }
     const TBrush& Brush() const { return brush_; }
     // The icon shown in the title bar: a 32 x 32 XPM image, and the same picture at larger
-    // sizes for displays of a higher pixel density.
+    // sizes for displays of a higher pixel density. Neither is copied: both must be static data
+    // that lives as long as the program (the toolkit decodes them when it first shows the icon).
     void SetIcon(const char* const* xpm, TLargerIcons larger = {});
 
     int ModalResult() const { return modalResult_; }
@@ -56,6 +58,11 @@ public:
 
     TNotifyEvent OnCreate;
 
+    // What the form says about its controls to a screen reader (see SetAccessibleDescriber). The
+    // form drops it before it frees its controls, so that a describer reading a derived form's
+    // members is never asked once they are gone.
+    const TAccessibleDescriber& AccessibleDescriber() const { return describer_; }
+
 protected:
     // Runs OnCreate; the description of the derived form calls it when it is complete.
     void DoCreate();
@@ -66,11 +73,13 @@ protected:
     void ColorChanged() override;
 
 private:
+    friend void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
     void UpdateScrollRange();
 
     std::string caption_;
     TBrush brush_;
     int modalResult_ = 0;
+    TAccessibleDescriber describer_;
 };
 
 }  // namespace vcl

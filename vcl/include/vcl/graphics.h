@@ -137,10 +137,12 @@ public:
 
 // An icon's picture at a size above its 32 x 32 XPM image, as Side rows of Side pixels of straight
 // (not premultiplied) RGBA bytes: what displays of a higher pixel density show. Pixels, not a
-// compressed file, so that showing the icon decodes nothing.
+// compressed file, so that showing the icon decodes nothing. The pixels are referred to, not
+// copied: they are the program's static data (embedded files), and a table of pictures can be
+// constinit, whole before anything runs.
 struct TIconPicture {
     int Side;
-    std::span<const unsigned char> Rgba;
+    const std::span<const unsigned char>& Rgba;
 };
 using TLargerIcons = std::span<const TIconPicture>;
 
