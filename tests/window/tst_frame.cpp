@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window as a whole: the focus at start and the Tab order, the status bar with its size
-// grip along the bottom edge, and scroll bars when the client area is made smaller than the
-// controls need, with no control moving.
+// The window as a whole: the focus at start, the Tab order and the mark of a focus moved by
+// key, the status bar with its size grip along the bottom edge, and scroll bars when the client
+// area is made smaller than the controls need, with no control moving.
 
 #include "tests/window/window_test.h"
 
@@ -11,6 +11,7 @@
 #include <QSizeGrip>
 #include <QStatusBar>
 
+#include <functional>
 #include <map>
 
 using namespace vcl;
@@ -49,11 +50,50 @@ std::map<const TComponent*, QRect> Places() {
     return places;
 }
 
+// The longest run of dots (window-text pixels with a pixel of another colour between each two)
+// from position 0 along a line of count pixels.
+int LongestDottedRun(const std::function<QRgb(int)>& pixel, int count) {
+    const QRgb ink = Rgb(clWindowText);
+    int longest = 0;
+    for (int start = 0; start < count; ++start) {
+        int dots = 0;
+        for (int at = start; at < count && pixel(at) == ink && (at + 1 >= count || pixel(at + 1) != ink); at += 2) ++dots;
+        longest = std::max(longest, dots);
+    }
+    return longest;
+}
+
+// The dotted focus mark in a grabbed control: the bounds of the rows and columns that carry a
+// run of at least six dots (text never does); a null rectangle when there is none.
+QRect DottedMark(const QImage& image) {
+    constexpr int kMinDots = 6;
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (LongestDottedRun([&](int x) { return image.pixel(x, y); }, image.width()) >= kMinDots) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    for (int x = 0; x < image.width(); ++x)
+        if (LongestDottedRun([&](int y) { return image.pixel(x, y); }, image.height()) >= kMinDots) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    if (top < 0 || left < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QImage Grab(const QWidget* widget) { return const_cast<QWidget*>(widget)->grab().toImage(); }
+
+// A mouse press on Panel1 where nothing lies: it takes no focus and clicks nothing.
+void PressOnEmptyPanel() { ClickAt(W(Form1->Panel1), QPoint(4, 300)); }
+
 }  // namespace
 
 class TstFrame : public QObject {
     Q_OBJECT
 private slots:
+    // Other tests here move the focus by key; the window opened without the mark.
+    void init() { PressOnEmptyPanel(); }
     void cleanup() { RestoreWindow(); }
 
     // The program's start left the focus on BitBtn1 (the fixture puts it back there too).
@@ -109,6 +149,81 @@ private slots:
                 QCOMPARE(NameOf(QApplication::focusWidget()), stops[expected]);
             }
         }
+    }
+
+    // A key that moves the focus marks the control it reaches with a dotted rectangle in the
+    // window-text colour: 3 pixels inside a button, inside the black Enter frame of a bitmap
+    // button, which stays whole; round the text of a radio item; along the edge of a static
+    // text. A mouse press puts the mark away, and the program's own focus brings none.
+    void focusMovedByKeyIsMarked_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("inset");  // of the mark from the control's edge; -1: round the text
+        QTest::addColumn<bool>("enterFrame");
+        QTest::newRow("bitmap button, Tab") << QStringList{"Tab"} << "BitBtn2" << 3 << true;
+        QTest::newRow("default bitmap button, Shift+Tab") << QStringList{"Tab", "Backtab"} << "BitBtn1" << 3 << true;
+        QTest::newRow("radio item, Tab") << QStringList{"Tab", "Tab", "Tab"} << "Gelb" << -1 << false;
+        QTest::newRow("radio item, Down") << QStringList{"Tab", "Tab", "Tab", "Down"} << "Rot" << -1 << false;
+        QTest::newRow("position button, Shift+Tab after confirming") << QStringList{"Return", "Backtab"} << "P31" << 3 << false;
+        QTest::newRow("static text, Right") << QStringList{"Right", "Right", "Right"} << "StaticText4" << 0 << false;
+    }
+    void focusMovedByKeyIsMarked() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focused);
+        QFETCH(int, inset);
+        QFETCH(bool, enterFrame);
+        for (const QString& key : keys) {
+            if (key == "Backtab") Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            else Key(key == "Tab" ? Qt::Key_Tab : key == "Down" ? Qt::Key_Down : key == "Right" ? Qt::Key_Right : Qt::Key_Return);
+        }
+        QWidget* widget = Stop(focused);
+        QCOMPARE(NameOf(QApplication::focusWidget()), focused);
+
+        const QImage marked = Grab(widget);
+        const QRect mark = DottedMark(marked);
+        if (inset >= 0) {
+            QCOMPARE(mark, widget->rect().adjusted(inset, inset, -inset, -inset));
+        } else {
+            QVERIFY2(mark.width() > 20 && mark.height() > 10 && widget->rect().contains(mark),
+                     qPrintable(QString("mark %1,%2 %3x%4").arg(mark.x()).arg(mark.y()).arg(mark.width()).arg(mark.height())));
+            QVERIFY(mark.left() > 14);  // right of the round indicator, round the text
+        }
+        if (enterFrame) {
+            const QRgb frame = Rgb(clWindowFrame);
+            for (int x = 0; x < marked.width(); ++x)
+                QVERIFY(marked.pixel(x, 0) == frame && marked.pixel(x, marked.height() - 1) == frame);
+            for (int y = 0; y < marked.height(); ++y)
+                QVERIFY(marked.pixel(0, y) == frame && marked.pixel(marked.width() - 1, y) == frame);
+        }
+
+        PressOnEmptyPanel();
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QVERIFY(DottedMark(Grab(widget)).isNull());
+        widget->clearFocus();
+        widget->setFocus(Qt::OtherFocusReason);
+        QVERIFY(DottedMark(Grab(widget)).isNull());
+    }
+
+    // The mark stays with the focus when the program moves it, until the mouse takes over: a
+    // click then leaves the clicked control as a click of someone who never used the keys
+    // does. The focus the program gives at start shows none.
+    void markFollowsProgramFocusUntilTheMouse() {
+        QVERIFY(DottedMark(Grab(W(Form1->BitBtn1))).isNull());
+        ChooseColour(1);
+        QCOMPARE(QApplication::focusWidget(), RadioItem(1));
+        const QImage mouseOnly = Grab(RadioItem(1));
+        Form1->BitBtn1->SetFocus();
+        QVERIFY(DottedMark(Grab(W(Form1->BitBtn1))).isNull());
+
+        Key(Qt::Key_Tab);
+        QVERIFY(!DottedMark(Grab(W(Form1->BitBtn2))).isNull());
+        Form1->BitBtn1->SetFocus();
+        QVERIFY(!DottedMark(Grab(W(Form1->BitBtn1))).isNull());
+        QVERIFY(DottedMark(Grab(W(Form1->BitBtn2))).isNull());
+
+        ChooseColour(1);
+        QCOMPARE(QApplication::focusWidget(), RadioItem(1));
+        QCOMPARE(Grab(RadioItem(1)), mouseOnly);
     }
 
     // The status bar lies along the bottom edge over the whole width with its size grip at the

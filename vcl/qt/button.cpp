@@ -2,6 +2,7 @@
 #include "vcl/button.h"
 
 #include "vcl/bit_btn.h"
+#include "focus_mark.h"
 #include "vcl/form.h"
 #include "handler_call.h"
 #include "qt_values.h"
@@ -36,15 +37,26 @@ ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event) {
-    if (!dynamic_cast<const TBitBtn*>(button_)) {
+    const bool marked = detail::ShowsFocusMark(*this);
+    // The focus mark lies 3 pixels inside the edge, within the bevel and clear of the Enter frame.
+    const QRect markArea = rect().adjusted(3, 3, -3, -3);
+    const bool bitmap = dynamic_cast<const TBitBtn*>(button_) != nullptr;
+    if (!bitmap && !marked) {
         QPushButton::paintEvent(event);
         return;
     }
-    // The style draws the face and the focus; glyph and caption are placed here, since the
-    // style's own layout puts less than 4 pixels between them and the pair off centre.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (marked) option.state &= ~QStyle::State_HasFocus;  // the mark replaces the style's focus look
+    if (!bitmap) {
+        painter.drawControl(QStyle::CE_PushButton, option);
+        detail::PaintFocusMark(painter, markArea);
+        return;
+    }
+    // The style draws the face (and the focus, where no mark is shown); glyph and caption are
+    // placed here, since the style's own layout puts less than 4 pixels between them and the
+    // pair off centre.
     const QString caption = option.text;
     option.text.clear();
     option.icon = QIcon();
@@ -72,6 +84,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (marked) detail::PaintFocusMark(painter, markArea);
 }
 
 }  // namespace

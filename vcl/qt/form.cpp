@@ -3,6 +3,7 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
+#include "focus_mark.h"
 #include "form_keys.h"
 #include "handler_call.h"
 #include "qt_values.h"
@@ -42,10 +43,34 @@ public:
         scrollArea_->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(scrollArea_);
         setFocusPolicy(Qt::NoFocus);
+        // Mouse presses go straight to the widget under the pointer; the window sees them here.
+        qApp->installEventFilter(this);
     }
     QScrollArea* ScrollArea() const { return scrollArea_; }
 
+    // Qt's own record that the keyboard moved the focus in this window; the style draws its
+    // focus looks from it too, so it is the one place the state is kept.
+    bool FocusMarked() const { return testAttribute(Qt::WA_KeyboardFocusChange); }
+    void SetFocusMarked(bool marked) {
+        if (marked == FocusMarked()) return;
+        setAttribute(Qt::WA_KeyboardFocusChange, marked);
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) focus->update();
+    }
+
 protected:
+    // A mouse press anywhere in the window puts the focus mark away until a key moves the focus
+    // again, as a browser shows focus only where it came from the keyboard: the pointer's user
+    // sees where the click went, and the window then looks as it does for someone who only
+    // ever used the mouse, whatever keys came before (without this, Qt would keep its record
+    // and the style would frame a clicked position button in blue). This holds also for a press
+    // that leaves the focus where it is (on the focused button itself, a panel, a disabled
+    // control): one rule, and the next Tab or arrow key shows the mark again.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this)
+                SetFocusMarked(false);
+        return false;
+    }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         if (Application && Application->MainForm() == form_) Application->Terminate();
@@ -119,6 +144,12 @@ QWidget* Neighbour(const std::vector<QWidget*>& ring, QWidget* current, bool for
     return ring[std::size_t(((at - ring.begin()) + (forward ? 1 : -1) + count) % count)];
 }
 
+// A key that moves the focus shows the focus mark from now on, also where the focus stays (an
+// arrow key in a container of one).
+void MarkFocus(const TForm& form) {
+    if (auto* window = dynamic_cast<FormWindow*>(form.Host().Widget())) window->SetFocusMarked(true);
+}
+
 // Moves the focus by key. On a screen smaller than the window the view follows it, so that the
 // control with the focus is in sight.
 void Focus(QWidget* widget, Qt::FocusReason reason) {
@@ -182,6 +213,11 @@ TForm* FormOf(const QWidget* widget) {
     return widget ? dynamic_cast<TForm*>(WidgetHost::ControlOf(widget->window())) : nullptr;
 }
 
+bool ShowsFocusMark(const QWidget& widget) {
+    const auto* window = dynamic_cast<const FormWindow*>(widget.window());
+    return window && window->FocusMarked() && widget.hasFocus();
+}
+
 char AcceleratorLetter(const QKeyEvent& event) {
     const int key = event.key();
     if (key < Qt::Key_A || key > Qt::Key_Z) return 0;
@@ -207,13 +243,17 @@ bool HandleFormKey(TForm& form, const QKeyEvent& event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (mods & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        MarkFocus(form);
         form.SelectNext(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
         return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (!(mods & Qt::AltModifier)) SelectNextInContainer(key == Qt::Key_Right || key == Qt::Key_Down);
+        if (!(mods & Qt::AltModifier)) {
+            MarkFocus(form);
+            SelectNextInContainer(key == Qt::Key_Right || key == Qt::Key_Down);
+        }
         return true;  // with Alt: nothing (and no native radio-button stepping either)
     case Qt::Key_Return:
     case Qt::Key_Enter: {

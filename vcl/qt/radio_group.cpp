@@ -1,14 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/radio_group.h"
 
+#include "focus_mark.h"
 #include "qt_values.h"
 #include "radio_items.h"
 #include "widget_host.h"
 
 #include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace vcl {
+
+namespace {
+
+// One item of a radio group. With the focus mark shown, the mark frames the item's text where
+// the style would put its own focus look.
+class ItemButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!detail::ShowsFocusMark(*this)) {
+            QRadioButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        const QRect text = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+        detail::PaintFocusMark(painter, text & rect());
+    }
+};
+
+}  // namespace
 
 namespace detail {
 
@@ -27,7 +56,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
     for (QRadioButton* button : detail::RadioItems(*this)) delete button;
     items_ = items;
     for (const std::string& item : items_) {
-        auto* button = new QRadioButton(detail::ToQString(item), Host().Widget());
+        auto* button = new ItemButton(detail::ToQString(item), Host().Widget());
         button->setFocusPolicy(Qt::StrongFocus);
         button->setFont(detail::ToQFont(Font()));
         button->show();

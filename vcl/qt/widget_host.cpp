@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_host.h"
 
+#include "focus_mark.h"
 #include "qt_canvas.h"
 #include "qt_values.h"
 
@@ -75,6 +76,8 @@ void WidgetHost::Realign() const { control_.AlignControls(); }
 void ContainerWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     control_->Host().PaintClient(painter, event->region());
+    // A static text or group box that the arrow keys reached: the mark runs round its edge.
+    if (ShowsFocusMark(*this)) PaintFocusMark(painter, rect());
 }
 
 void ContainerWidget::resizeEvent(QResizeEvent* event) {
