@@ -64,7 +64,7 @@ using vcl::TUDBtnType;
 vcl::TApplication* application = nullptr;
 int errorBoxes = 0;
 
-QWidget* TopLevel(const TForm1& form) { return form.Host().Widget(); }
+QWidget* TopLevel(const TForm1& form) { return vcl::detail::HostOf(form).Widget(); }
 int WidgetCount(const QWidget* top) { return int(top->findChildren<QWidget*>().size()) + 1; }
 
 void Settle() { QApplication::processEvents(); }

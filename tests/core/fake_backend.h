@@ -13,6 +13,11 @@ namespace vcl::testing {
 inline constexpr int kCharWidth = 7;
 inline constexpr int kLineHeight = 13;
 
+// The window that has the focus in the fake backend, or nullptr.
+backend::NativeWindow*& FocusedWindow();
+// What the fake backend was told of, one line each ("FocusLeft Form", "Destroyed Label1").
+std::vector<std::string>& Told();
+
 class RecordingCanvas : public TCanvas {
 public:
     void FillRect(const TRect& rect, TColor color) override;

@@ -26,7 +26,7 @@
 
 inline lumetra::TForm1* Form1 = nullptr;
 
-inline QWidget* W(const vcl::TWinControl* control) { return control->Host().Widget(); }
+inline QWidget* W(const vcl::TWinControl* control) { return vcl::detail::HostOf(*control).Widget(); }
 inline QRgb Rgb(vcl::TColor color) { return vcl::detail::ToQColor(color).rgb(); }
 inline std::string S(const QString& text) { return text.toStdString(); }
 

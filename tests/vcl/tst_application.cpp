@@ -84,7 +84,7 @@ private slots:
             if (runs == 1) StrToInt64Probe();
             if (runs == 2) throw EAbort();
         };
-        QWidget* widget = button->Host().Widget();
+        QWidget* widget = vcl::detail::HostOf(*button).Widget();
         QTest::mouseClick(widget, Qt::LeftButton);
         QCOMPARE(runs, 1);
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
@@ -106,10 +106,10 @@ private slots:
         button->OnClick = [&](TObject*) {
             if (++runs == 1) throw 42;
         };
-        QTest::mouseClick(button->Host().Widget(), Qt::LeftButton);
+        QTest::mouseClick(vcl::detail::HostOf(*button).Widget(), Qt::LeftButton);
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ShownMessageBoxes()[0].Text), "Unbekannter Fehler.");
-        QTest::mouseClick(button->Host().Widget(), Qt::LeftButton);
+        QTest::mouseClick(vcl::detail::HostOf(*button).Widget(), Qt::LeftButton);
         QCOMPARE(runs, 2);
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
     }
@@ -126,11 +126,11 @@ private slots:
         other->OnClick = [&](TObject*) { ++otherClicks; };
         failing->OnClick = [](TObject*) { throw EConvertError("'x' ist kein gültiger Integerwert"); };
         form.Show();
-        QVERIFY(QTest::qWaitForWindowActive(form.Host().Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(vcl::detail::HostOf(form).Widget()));
         // A click as the window system delivers it, which is what a modal box blocks.
-        QWindow* window = form.Host().Widget()->windowHandle();
+        QWindow* window = vcl::detail::HostOf(form).Widget()->windowHandle();
         const auto clickOther = [&] {
-            QTest::mouseClick(window, Qt::LeftButton, {}, other->Host().Widget()->mapTo(form.Host().Widget(), QPoint(30, 12)));
+            QTest::mouseClick(window, Qt::LeftButton, {}, vcl::detail::HostOf(*other).Widget()->mapTo(vcl::detail::HostOf(form).Widget(), QPoint(30, 12)));
         };
         clickOther();
         QCOMPARE(otherClicks, 1);
@@ -157,7 +157,7 @@ private slots:
         });
         const auto hook = std::exchange(TestApplication().OnShowMessageBox, nullptr);
         failing->SetFocus();
-        QTest::keyClick(failing->Host().Widget(), Qt::Key_Space);
+        QTest::keyClick(vcl::detail::HostOf(*failing).Widget(), Qt::Key_Space);
         TestApplication().OnShowMessageBox = hook;
 
         QVERIFY(seen.box);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(seen.otherClicks, 1);  // the window took no input
         QVERIFY(!QApplication::activeModalWidget());
         // (Activating the window again is the window system's part; the window keeps its focus.)
-        QCOMPARE(form.Host().Widget()->focusWidget(), failing->Host().Widget());
+        QCOMPARE(vcl::detail::HostOf(form).Widget()->focusWidget(), vcl::detail::HostOf(*failing).Widget());
         clickOther();
         QCOMPARE(otherClicks, 2);
     }

@@ -18,7 +18,7 @@ using namespace vcl;
 
 namespace {
 
-QWidget* W(const TWinControl& control) { return control.Host().Widget(); }
+QWidget* W(const TWinControl& control) { return vcl::detail::HostOf(control).Widget(); }
 
 // The first column at or right of from in which some pixel of rows top..bottom differs from
 // that row's pixel in column background; -1 if none does.

@@ -32,7 +32,7 @@ public:
         OnCreate = [this, failInCreate](TObject* sender) {
             QCOMPARE(sender, this);
             panelExistedInCreate = Panel1->Parent() == this;
-            visibleInCreate = Host().Widget()->isVisible();
+            visibleInCreate = vcl::detail::HostOf(*this).Widget()->isVisible();
             if (failInCreate) throw Exception("Kein Fenster?");
         };
         DoCreate();
@@ -43,7 +43,7 @@ public:
     bool visibleInCreate = true;
 };
 
-QScrollArea* ScrollArea(const TForm& form) { return form.Host().Widget()->findChild<QScrollArea*>(); }
+QScrollArea* ScrollArea(const TForm& form) { return vcl::detail::HostOf(form).Widget()->findChild<QScrollArea*>(); }
 
 }  // namespace
 
@@ -66,13 +66,13 @@ private slots:
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ShownMessageBoxes()[0].Text), "Kein Fenster?.");
         form.Show();
-        QVERIFY(form.Host().Widget()->isVisible());
+        QVERIFY(vcl::detail::HostOf(form).Widget()->isVisible());
     }
 
     void opensAtDesignedPlaceAndClientSize() {
         DescribedForm form(&TestApplication(), false);
         form.Show();
-        QWidget* window = form.Host().Widget();
+        QWidget* window = vcl::detail::HostOf(form).Widget();
         QCOMPARE(window->pos(), QPoint(281, 114));
         QCOMPARE(window->size(), QSize(330, 240));
         QCOMPARE(form.ClientWidth(), 330);
@@ -85,24 +85,24 @@ private slots:
         form.Show();
         QCOMPARE(form.StatusBar1->Top(), 240 - 19);
         QCOMPARE(form.StatusBar1->Width(), 330);
-        QVERIFY(static_cast<QStatusBar*>(form.StatusBar1->Host().Widget())->isSizeGripEnabled());
-        form.Host().Widget()->resize(500, 400);
+        QVERIFY(static_cast<QStatusBar*>(vcl::detail::HostOf(*form.StatusBar1).Widget())->isSizeGripEnabled());
+        vcl::detail::HostOf(form).Widget()->resize(500, 400);
         QCOMPARE(form.StatusBar1->Top(), 400 - 19);
         QCOMPARE(form.StatusBar1->Width(), 500);
         QVERIFY(!ScrollArea(form)->horizontalScrollBar()->isVisible());
-        form.Host().Widget()->resize(200, 150);
+        vcl::detail::HostOf(form).Widget()->resize(200, 150);
         QTRY_VERIFY(ScrollArea(form)->horizontalScrollBar()->isVisible());
         QTRY_VERIFY(ScrollArea(form)->verticalScrollBar()->isVisible());
         QCOMPARE(ScrollArea(form)->verticalScrollBar()->maximum() + ScrollArea(form)->viewport()->height(), 208 + 19);
         QCOMPARE(form.Panel1->Left(), 8);
-        QCOMPARE(form.Panel1->Host().Widget()->pos(), QPoint(8, 8));
+        QCOMPARE(vcl::detail::HostOf(*form.Panel1).Widget()->pos(), QPoint(8, 8));
     }
 
     void closeHidesWindow() {
         DescribedForm form(&TestApplication(), false);
         form.Show();
         form.Close();
-        QVERIFY(!form.Host().Widget()->isVisible());
+        QVERIFY(!vcl::detail::HostOf(form).Widget()->isVisible());
     }
 
     // The form owns its describer and drops it before it frees its controls: a describer that

@@ -21,7 +21,7 @@ using namespace vcl;
 
 namespace {
 
-QWidget* W(const TWinControl& control) { return control.Host().Widget(); }
+QWidget* W(const TWinControl& control) { return vcl::detail::HostOf(control).Widget(); }
 
 // A small window like the program's: a group box with the three bitmap buttons, a static text
 // and a radio group, then a row of plain push buttons in the window itself.

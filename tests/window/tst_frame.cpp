@@ -45,7 +45,7 @@ std::map<const TComponent*, QRect> Places() {
         auto* c = dynamic_cast<const TControl*>(Form1->Components(i));
         if (!c || c == Form1->StatusBar1) continue;
         places[c] = QRect(c->Left(), c->Top(), c->Width(), c->Height());
-        if (auto* w = dynamic_cast<const TWinControl*>(c)) places[c] = w->Host().Widget()->geometry();
+        if (auto* w = dynamic_cast<const TWinControl*>(c)) places[c] = vcl::detail::HostOf(*w).Widget()->geometry();
     }
     return places;
 }

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/caption_line.h"
 
+#include "vcl/backend.h"
+
 namespace vcl::detail {
 
 bool CaptionLine::SetText(const std::string& text) {
     if (text == text_) return false;
     text_ = text;
     return true;
+}
+
+void CaptionLine::Changed(const TControl& control, const std::string& before) {
+    backend::TheBackend().CaptionChanged(control, before);
 }
 
 TTextExtent CaptionLine::Measure(const TFont& font) {

@@ -100,7 +100,7 @@ Pending& Pend() {
 // The object where the keyboard is in the form: its focused control's, or the form's own.
 QAccessibleInterface* KeyboardPlace(const TForm& form) {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == form.Host().Widget()->window()) return QAccessible::queryAccessibleInterface(focus);
+    if (focus && focus->window() == detail::HostOf(form).Widget()->window()) return QAccessible::queryAccessibleInterface(focus);
     return detail::AccessibleOf(form);
 }
 

@@ -155,7 +155,7 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         const TWinControl* parent = control_.Parent();
-        return parent ? parent->Host().Widget()->window()->windowHandle() : nullptr;
+        return parent ? detail::HostOf(*parent).Widget()->window()->windowHandle() : nullptr;
     }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         return LabelRelations(control_, match);
@@ -181,7 +181,7 @@ public:
         // As for a hidden widget: a control that is not shown takes no room on the screen.
         const TWinControl* parent = control_.Parent();
         if (!parent || !Showing(control_)) return {};
-        const QPoint topLeft = parent->Host().Client()->mapToGlobal(QPoint(control_.Left(), control_.Top()));
+        const QPoint topLeft = detail::HostOf(*parent).Client()->mapToGlobal(QPoint(control_.Left(), control_.Top()));
         return {topLeft, QSize(control_.Width(), control_.Height())};
     }
     QAccessible::Role role() const override {
@@ -415,7 +415,7 @@ std::unordered_map<const TControl*, QAccessible::Id>& GraphicIds() {
 
 QAccessibleInterface* AccessibleOf(const TControl& control) {
     if (const auto* windowed = dynamic_cast<const TWinControl*>(&control))
-        return QAccessible::queryAccessibleInterface(windowed->Host().Widget());
+        return QAccessible::queryAccessibleInterface(detail::HostOf(*windowed).Widget());
     if (const auto known = GraphicIds().find(&control); known != GraphicIds().end())
         return QAccessible::accessibleInterface(known->second);
     const auto* graphic = dynamic_cast<const TGraphicControl*>(&control);
@@ -433,7 +433,7 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
         return new RadioItemAccessible(item);
     TWinControl* control = WidgetHost::ControlOf(widget);
     // The form's client widget carries the form too; only a control's own widget stands for it.
-    if (!control || control->Host().Widget() != widget) return nullptr;
+    if (!control || detail::HostOf(*control).Widget() != widget) return nullptr;
     return new WindowedAccessible(*control, widget);
 }
 

@@ -147,7 +147,7 @@ int TApplication::Run() {
     if (mainForm_) {
         mainForm_->Show();
         HandOverIcon();
-        QWidget* window = mainForm_->Host().Widget();
+        QWidget* window = detail::HostOf(*mainForm_).Widget();
         window->activateWindow();
         if (!mainForm_->ActiveControl()) mainForm_->SelectNext(true);
     }

@@ -36,7 +36,7 @@ TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     const KindTraits traits = TraitsOf(kind);
-    auto* widget = static_cast<QPushButton*>(Host().Widget());
+    auto* widget = static_cast<QPushButton*>(detail::HostOf(*this).Widget());
     widget->setIcon(detail::GlyphIcon(traits.glyph));
     widget->setIconSize(QSize(kGlyphSize, kGlyphSize));
     SetDefault(traits.isDefault);

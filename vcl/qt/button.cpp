@@ -97,7 +97,7 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
 
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
-    static_cast<QPushButton*>(Host().Widget())->setText(detail::ToQString(caption));
+    static_cast<QPushButton*>(detail::HostOf(*this).Widget())->setText(detail::ToQString(caption));
 }
 
 void TButton::SetDefault(bool value) {

@@ -33,7 +33,7 @@ protected:
     }
 };
 
-QLineEdit* LineEdit(const TEdit& edit) { return static_cast<QLineEdit*>(edit.Host().Widget()); }
+QLineEdit* LineEdit(const TEdit& edit) { return static_cast<QLineEdit*>(detail::HostOf(edit).Widget()); }
 
 }  // namespace
 

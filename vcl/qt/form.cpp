@@ -127,7 +127,7 @@ void CollectTabOrder(const TWinControl& parent, std::vector<TabPlace>& out) {
         auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
         if (!child) continue;
         const bool reachable = child->CanFocus();
-        out.push_back({child->Host().Widget(), reachable && child->TabStop()});
+        out.push_back({detail::HostOf(*child).Widget(), reachable && child->TabStop()});
         if (auto* group = dynamic_cast<TRadioGroup*>(child)) {
             for (QRadioButton* item : detail::RadioItems(*group)) out.push_back({item, reachable && item->isChecked()});
             continue;
@@ -147,7 +147,7 @@ QWidget* Neighbour(const std::vector<QWidget*>& ring, QWidget* current, bool for
 // A key that moves the focus shows the focus mark from now on, also where the focus stays (an
 // arrow key in a container of one).
 void MarkFocus(const TForm& form) {
-    if (auto* window = dynamic_cast<FormWindow*>(form.Host().Widget())) window->SetFocusMarked(true);
+    if (auto* window = dynamic_cast<FormWindow*>(detail::HostOf(form).Widget())) window->SetFocusMarked(true);
 }
 
 // Moves the focus by key. On a screen smaller than the window the view follows it, so that the
@@ -179,9 +179,9 @@ void SelectNextInContainer(bool forward) {
             if (!child || !child->AcceptsFocus() || !child->CanFocus()) continue;
             if (auto* group = dynamic_cast<TRadioGroup*>(child)) {
                 QWidget* item = CheckedItem(*group);
-                candidates.push_back(item ? item : child->Host().Widget());
+                candidates.push_back(item ? item : detail::HostOf(*child).Widget());
             } else {
-                candidates.push_back(child->Host().Widget());
+                candidates.push_back(detail::HostOf(*child).Widget());
             }
         }
     }
@@ -303,7 +303,7 @@ void RepaintEnterFrames(QWidget* old, QWidget* now) {
     for (TForm* form : {oldForm, newForm == oldForm ? nullptr : newForm}) {
         if (!form) continue;
         VisitButtons(*form, [](TButton& button) {
-            if (button.Default()) button.Host().Widget()->update();
+            if (button.Default()) detail::HostOf(button).Widget()->update();
             return false;
         });
     }
@@ -319,7 +319,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     Attach(std::make_unique<detail::WidgetHost>(*this, window, client));
     SetVisible(false);
     brush_.SetColor(Color());
-    brush_.OnChange = [this] { Host().Client()->update(); };
+    brush_.OnChange = [this] { detail::HostOf(*this).Client()->update(); };
 }
 
 TForm::~TForm() {
@@ -331,13 +331,13 @@ TForm::~TForm() {
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Host().Widget()->setWindowTitle(detail::ToQString(caption));
+    detail::HostOf(*this).Widget()->setWindowTitle(detail::ToQString(caption));
 }
 
-void TForm::SetClientSize(int width, int height) { Host().Widget()->resize(width, height); }
+void TForm::SetClientSize(int width, int height) { detail::HostOf(*this).Widget()->resize(width, height); }
 
 void TForm::SetIcon(const char* const* xpm, TLargerIcons larger) {
-    Host().Widget()->setWindowIcon(detail::ToQIcon(xpm, larger));
+    detail::HostOf(*this).Widget()->setWindowIcon(detail::ToQIcon(xpm, larger));
 }
 
 void TForm::Show() {
@@ -345,7 +345,7 @@ void TForm::Show() {
     SetVisible(true);
 }
 
-void TForm::Close() { Host().Widget()->close(); }
+void TForm::Close() { detail::HostOf(*this).Widget()->close(); }
 
 void TForm::DoCreate() {
     detail::Invoke([this] {
@@ -355,8 +355,8 @@ void TForm::DoCreate() {
 
 TWinControl* TForm::ActiveControl() const {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != Host().Widget()) return nullptr;
-    for (QWidget* w = focus; w && w != Host().Widget(); w = w->parentWidget())
+    if (!focus || focus->window() != detail::HostOf(*this).Widget()) return nullptr;
+    for (QWidget* w = focus; w && w != detail::HostOf(*this).Widget(); w = w->parentWidget())
         if (TWinControl* control = detail::WidgetHost::ControlOf(w)) return control == this ? nullptr : control;
     return nullptr;
 }
@@ -368,7 +368,7 @@ void TForm::SelectNext(bool forward) {
     // From the focused control's place (a widget inside a control stands at the control's), or
     // from just before the first place (after the last, going back) when none has the focus.
     std::ptrdiff_t from = forward ? -1 : count;
-    for (QWidget* w = QApplication::focusWidget(); w && w != Host().Widget(); w = w->parentWidget()) {
+    for (QWidget* w = QApplication::focusWidget(); w && w != detail::HostOf(*this).Widget(); w = w->parentWidget()) {
         const auto at = std::ranges::find(order, w, &TabPlace::widget);
         if (at == order.end()) continue;
         from = at - order.begin();
@@ -406,11 +406,11 @@ void TForm::UpdateScrollRange() {
         right = std::max(right, child->Left() + child->Width());
         bottom = std::max(bottom, child->Top() + child->Height());
     }
-    Host().Client()->setMinimumSize(right, bottom + aligned);
+    detail::HostOf(*this).Client()->setMinimumSize(right, bottom + aligned);
 }
 
 void TForm::VisibleChanged() {
-    QWidget* window = Host().Widget();
+    QWidget* window = detail::HostOf(*this).Widget();
     if (!Visible()) {
         window->hide();
         return;
@@ -426,7 +426,7 @@ void TForm::VisibleChanged() {
     window->activateWindow();
 }
 
-void TForm::BoundsChanged() { Host().Widget()->move(Left(), Top()); }
+void TForm::BoundsChanged() { detail::HostOf(*this).Widget()->move(Left(), Top()); }
 
 void TForm::ColorChanged() {
     TWinControl::ColorChanged();

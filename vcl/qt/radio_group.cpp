@@ -43,7 +43,7 @@ namespace detail {
 
 std::vector<QRadioButton*> RadioItems(const TRadioGroup& group) {
     std::vector<QRadioButton*> buttons;
-    for (QObject* child : group.Host().Widget()->children())
+    for (QObject* child : detail::HostOf(group).Widget()->children())
         if (auto* button = qobject_cast<QRadioButton*>(child)) buttons.push_back(button);
     return buttons;
 }
@@ -56,7 +56,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
     for (QRadioButton* button : detail::RadioItems(*this)) delete button;
     items_ = items;
     for (const std::string& item : items_) {
-        auto* button = new ItemButton(detail::ToQString(item), Host().Widget());
+        auto* button = new ItemButton(detail::ToQString(item), detail::HostOf(*this).Widget());
         button->setFocusPolicy(Qt::StrongFocus);
         button->setFont(detail::ToQFont(Font()));
         button->show();

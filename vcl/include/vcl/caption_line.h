@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace vcl {
+class TControl;
+}
+
 namespace vcl::detail {
 
 class CaptionLine {
@@ -14,6 +18,15 @@ public:
     const std::string& Text() const { return text_; }
     // False when the line already holds this text.
     bool SetText(const std::string& text);
+    // The caption setter of the controls that show a caption line: the new text, then relayout
+    // (the control's size and repaint), then the news for a screen reader.
+    template <class Relayout>
+    void Change(const TControl& control, const std::string& text, Relayout relayout) {
+        std::string before = text_;
+        if (!SetText(text)) return;
+        relayout();
+        Changed(control, before);
+    }
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
 
@@ -23,6 +36,8 @@ public:
     void Paint(TCanvas& canvas, const TRect& rect, TColor fill, const TFont& font) const;
 
 private:
+    static void Changed(const TControl& control, const std::string& before);
+
     std::string text_;
     int width_ = 0;
     TAlignment alignment_ = TAlignment::taLeftJustify;

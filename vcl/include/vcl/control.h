@@ -16,7 +16,7 @@ namespace vcl {
 
 class TWinControl;
 class TForm;
-namespace detail { class WidgetHost; }
+namespace backend { class NativeWindow; }
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
@@ -64,6 +64,9 @@ public:
 
     // The form this control finally lies on, or nullptr.
     TForm* ParentForm() const;
+    // This control as a form, or nullptr when it is none.
+    virtual TForm* AsForm() { return nullptr; }
+    virtual const TForm* AsForm() const { return nullptr; }
 
 protected:
     virtual void VisibleChanged() {}
@@ -130,13 +133,13 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // The Qt side; only the layer's own implementation reaches into it.
-    detail::WidgetHost& Host() const { return *host_; }
+    // The backend's window; only the backend reaches into it.
+    backend::NativeWindow& Native() const { return *native_; }
 
 protected:
     explicit TWinControl(TComponent* owner);
-    // Each kind of windowed control makes its widget and hands it over here, once.
-    void Attach(std::unique_ptr<detail::WidgetHost> host);
+    // Each kind of windowed control has the backend make its window and hands it over here, once.
+    void Attach(std::unique_ptr<backend::NativeWindow> native);
 
     // Containers paint their face before their graphic children.
     virtual void PaintBackground(TCanvas&) const {}
@@ -153,7 +156,7 @@ protected:
 private:
     friend class TControl;
     friend class TGraphicControl;
-    friend class detail::WidgetHost;
+    friend class backend::NativeWindow;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateRect(const TRect& rect);
@@ -162,7 +165,7 @@ private:
     void FocusLeft() const;
 
     std::vector<TControl*> controls_;  // not owned
-    std::unique_ptr<detail::WidgetHost> host_;
+    std::unique_ptr<backend::NativeWindow> native_;
     bool tabStop_ = false;
 };
 

@@ -25,6 +25,8 @@ class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
+    TForm* AsForm() override { return this; }
+    const TForm* AsForm() const override { return this; }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

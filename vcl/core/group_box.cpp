@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/group_box.h"
 
-#include "widget_host.h"
+#include "vcl/backend.h"
 
 namespace vcl {
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
-    Attach(std::make_unique<detail::WidgetHost>(*this, new detail::ContainerWidget(*this)));
+    Attach(backend::TheBackend().CreateWindow(backend::WindowKind::Container, *this));
     SetBounds(0, 0, 185, 105);
 }
 

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/label.h"
 
-#include "accessible_events.h"
-
-#include <utility>
 
 namespace vcl {
 
@@ -12,11 +9,10 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    const std::string before = caption_.Text();
-    if (!caption_.SetText(caption)) return;
-    AdjustSize();
-    Invalidate();
-    detail::AccessibleCaptionChanged(*this, before);
+    caption_.Change(*this, caption, [this] {
+        AdjustSize();
+        Invalidate();
+    });
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

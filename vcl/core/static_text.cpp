@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/static_text.h"
 
-#include "widget_host.h"
+#include "vcl/backend.h"
 
 namespace vcl {
 
 TStaticText::TStaticText(TComponent* owner) : TWinControl(owner) {
-    auto* widget = new detail::ContainerWidget(*this);
-    widget->setFocusPolicy(Qt::NoFocus);
-    Attach(std::make_unique<detail::WidgetHost>(*this, widget));
+    Attach(backend::TheBackend().CreateWindow(backend::WindowKind::Container, *this));
     SetBounds(0, 0, 65, 17);
 }
 
 void TStaticText::SetCaption(const std::string& caption) {
-    if (!caption_.SetText(caption)) return;
-    AdjustSize();
-    Invalidate();
+    caption_.Change(*this, caption, [this] {
+        AdjustSize();
+        Invalidate();
+    });
 }
 
 void TStaticText::SetAlignment(TAlignment alignment) {

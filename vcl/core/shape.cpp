@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/shape.h"
 
-#include "accessible_events.h"
+#include "vcl/backend.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 65, 65);
     brush_.OnChange = [this] {
         Invalidate();
-        detail::AccessibleBrushChanged(*this);
+        backend::TheBackend().BrushChanged(*this);
     };
 }
 

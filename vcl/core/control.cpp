@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/control.h"
 
-#include "accessible_events.h"
-#include "vcl/form.h"
-#include "qt_values.h"
-#include "widget_host.h"
-
-#include <QApplication>
+#include "vcl/backend.h"
 
 #include <algorithm>
 
@@ -23,7 +18,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
     font_.OnChange = nullptr;
-    detail::AccessibleControlDestroyed(*this);
+    backend::TheBackend().ControlDestroyed(*this);
     if (parent_) parent_->RemoveControl(this);
 }
 
@@ -51,7 +46,7 @@ void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     VisibleChanged();
-    detail::AccessibleVisibilityChanged(*this);
+    backend::TheBackend().VisibilityChanged(*this);
     if (align_ != TAlign::alNone && parent_) parent_->AlignControls();
     // A graphic control must repaint the area it leaves as well as the one it takes.
     if (parent_) parent_->InvalidateRect(BoundsRect());
@@ -93,7 +88,7 @@ void TControl::SetAlign(TAlign align) {
 TForm* TControl::ParentForm() const {
     const TControl* control = this;
     while (control->parent_) control = control->parent_;
-    return dynamic_cast<TForm*>(const_cast<TControl*>(control));
+    return const_cast<TControl*>(control)->AsForm();
 }
 
 void TControl::Invalidate() {
@@ -109,33 +104,32 @@ void TGraphicControl::Invalidate() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 // A control may outlive the container it lies in (its owner frees it, not its parent). The
-// children are removed as SetParent(nullptr) removes one, which hands each windowed child's
-// widget back out of this widget before it is deleted: Qt would delete them with it and leave
-// the children with no widget.
+// children are removed as SetParent(nullptr) removes one, which takes each windowed child's
+// window out of this one before it goes: a toolkit would free them with it and leave the
+// children with no window.
 TWinControl::~TWinControl() {
-    ReleaseFocusIfInside();  // while every widget is still whole: Qt reports the change
+    ReleaseFocusIfInside();  // while every window is still whole: the backend reports the change
     while (!controls_.empty()) {
         TControl* child = controls_.back();
         RemoveControl(child);
         child->parent_ = nullptr;
     }
-    host_.reset();
+    native_.reset();
 }
 
-void TWinControl::Attach(std::unique_ptr<detail::WidgetHost> host) {
-    host_ = std::move(host);
-    QWidget* widget = host_->Widget();
-    widget->setFont(detail::ToQFont(Font()));
-    widget->setVisible(false);  // shown once it has a parent (or, for a form, by Show)
+void TWinControl::Attach(std::unique_ptr<backend::NativeWindow> native) {
+    native_ = std::move(native);
+    native_->SetFont(Font());
+    native_->SetVisible(false);  // shown once it has a parent (or, for a form, by Show)
 }
 
 void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-        QWidget* widget = windowed->host_->Widget();
-        widget->setParent(host_->Client());
-        widget->setGeometry(windowed->Left(), windowed->Top(), windowed->Width(), windowed->Height());
-        widget->setVisible(windowed->Visible());
+        backend::NativeWindow& native = *windowed->native_;
+        native.SetParent(native_.get());
+        native.SetGeometry(windowed->Left(), windowed->Top(), windowed->Width(), windowed->Height());
+        native.SetVisible(windowed->Visible());
     }
     if (control->Align() != TAlign::alNone) AlignControls();
 }
@@ -144,10 +138,7 @@ void TWinControl::RemoveControl(TControl* control) {
     std::erase(controls_, control);
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
         windowed->ReleaseFocusIfInside();
-        if (QWidget* widget = windowed->host_ ? windowed->host_->Widget() : nullptr) {
-            widget->hide();
-            widget->setParent(nullptr);
-        }
+        if (windowed->native_) windowed->native_->SetParent(nullptr);
     } else {
         InvalidateRect(control->BoundsRect());
     }
@@ -155,7 +146,7 @@ void TWinControl::RemoveControl(TControl* control) {
 
 void TWinControl::SetName(const std::string& name) {
     TComponent::SetName(name);
-    host_->Widget()->setObjectName(detail::ToQString(name));
+    native_->SetName(name);
 }
 
 int TWinControl::TabOrder() const {
@@ -174,62 +165,52 @@ bool TWinControl::CanFocus() const {
     return true;
 }
 
-bool TWinControl::Focused() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == host_->Widget() || host_->Widget()->isAncestorOf(focus));
-}
+bool TWinControl::Focused() const { return native_->HasFocus(); }
 
 void TWinControl::SetFocus() {
-    if (CanFocus()) host_->Widget()->setFocus(Qt::OtherFocusReason);
+    if (CanFocus()) native_->SetFocus();
 }
 
-int TWinControl::ClientWidth() const { return host_->Client()->width(); }
-int TWinControl::ClientHeight() const { return host_->Client()->height(); }
+int TWinControl::ClientWidth() const { return native_->ClientWidth(); }
+int TWinControl::ClientHeight() const { return native_->ClientHeight(); }
 
 void TWinControl::AlignControls() {
-    const QWidget* client = host_->Client();
-    int bottom = client->height();
+    int bottom = ClientHeight();
+    const int width = ClientWidth();
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         TControl* child = *it;
         if (child->Align() != TAlign::alBottom || !child->Visible()) continue;
         bottom -= child->Height();
-        child->SetBounds(0, bottom, client->width(), child->Height());
+        child->SetBounds(0, bottom, width, child->Height());
     }
 }
 
-// Qt moves the focus on to the next widget when the focused one is disabled or hidden; here the
-// focus goes to no control instead, and the window keeps it.
-bool TWinControl::ReleaseFocusIfInside() {
-    if (!host_) return false;
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* widget = host_->Widget();
-    if (!focus || (focus != widget && !widget->isAncestorOf(focus))) return false;
-    focus->clearFocus();
-    return true;
-}
+// A toolkit moves the focus on to the next window when the focused one is disabled or hidden;
+// here the focus goes to no control instead, and the form keeps it.
+bool TWinControl::ReleaseFocusIfInside() { return native_ && native_->ReleaseFocus(); }
 
 // A screen reader would go on speaking a control that is gone: it is told that the window now
 // has the focus, so that it says where the learner stands.
 void TWinControl::FocusLeft() const {
-    if (const TForm* form = ParentForm()) detail::AccessibleFocusLeft(*form);
+    if (const TForm* form = ParentForm()) backend::TheBackend().FocusLeft(*form);
 }
 
 void TWinControl::VisibleChanged() {
     if (!Visible() && ReleaseFocusIfInside()) FocusLeft();
-    if (Parent()) host_->Widget()->setVisible(Visible());
+    if (Parent()) native_->SetVisible(Visible());
 }
 
 void TWinControl::EnabledChanged() {
     if (!Enabled() && ReleaseFocusIfInside()) FocusLeft();
-    host_->Widget()->setEnabled(Enabled());
+    native_->SetEnabled(Enabled());
 }
 
 void TWinControl::BoundsChanged() {
-    if (Parent()) host_->Widget()->setGeometry(Left(), Top(), Width(), Height());
+    if (Parent()) native_->SetGeometry(Left(), Top(), Width(), Height());
 }
 
 void TWinControl::FontChanged() {
-    host_->Widget()->setFont(detail::ToQFont(Font()));
+    native_->SetFont(Font());
     for (TControl* child : controls_)
         if (child->ParentFont()) child->InheritFont(Font());
 }
@@ -239,10 +220,15 @@ void TWinControl::ColorChanged() {
         if (child->ParentColor()) child->InheritColor(Color());
 }
 
-void TWinControl::Invalidate() { host_->Widget()->update(); }
+void TWinControl::Invalidate() { native_->Invalidate(); }
 
-void TWinControl::InvalidateRect(const TRect& rect) {
-    host_->Client()->update(rect.Left, rect.Top, rect.Width(), rect.Height());
-}
+void TWinControl::InvalidateRect(const TRect& rect) { native_->InvalidateClient(rect); }
+
+namespace backend {
+
+void NativeWindow::PaintBackground(TCanvas& canvas) const { control_.PaintBackground(canvas); }
+void NativeWindow::ClientResized() const { control_.AlignControls(); }
+
+}  // namespace backend
 
 }  // namespace vcl
