@@ -8,13 +8,15 @@
 #     wm:  sends the close request that a window manager sends when its close box is clicked
 #
 # LUMETRA_E2E_SCREEN sets the X server's screen (default 1600x900x24); on a screen smaller than
-# the window, the script also checks that the window lies wholly on the screen.
+# the window, the script also checks that the window lies wholly on the screen. With
+# LUMETRA_E2E_DESKTOP_ENTRY set to a desktop entry, it checks that the entry's StartupWMClass is
+# the class in the window's WM_CLASS, by which a dock ties the window to its launcher.
 set -euo pipefail
 
 program=$1 how=$2 helper=${3:-}
 
 if [ -z "${LUMETRA_E2E_DISPLAY:-}" ]; then
-  for tool in xvfb-run xauth xdotool; do
+  for tool in xvfb-run xauth xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (tools/ensure-packages installs it)"; exit 1; }
   done
   LUMETRA_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${LUMETRA_E2E_SCREEN:-1600x900x24}" "$0" "$@"
@@ -42,6 +44,17 @@ if [ -n "${LUMETRA_E2E_SCREEN:-}" ]; then
     echo "the window (${WIDTH}x${HEIGHT} at $X,$Y) does not fit the ${screen_width}x${screen_height} screen"
     exit 1
   fi
+fi
+
+if [ -n "${LUMETRA_E2E_DESKTOP_ENTRY:-}" ]; then
+  # WM_CLASS(STRING) = "instance", "class"
+  class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+  startup=$(sed -n 's/^StartupWMClass=//p' "$LUMETRA_E2E_DESKTOP_ENTRY")
+  if [ -z "$startup" ] || [ "$class" != "$startup" ]; then
+    echo "the window's class \"$class\" is not the desktop entry's StartupWMClass \"$startup\""
+    exit 1
+  fi
+  echo "window class $class, as the desktop entry says"
 fi
 
 case $how in

@@ -56,7 +56,7 @@ private slots:
     // face, and so does every later font of the same description. (Without system fonts the
     // early width is a fallback face's.)
     void textsMeasuredBeforeTheFacesAreMeasuredAgain() {
-        QFont face("Liberation Mono");
+        QFont face("Lumetra Mono");
         face.setPixelSize(19);
         face.setBold(true);
         face.setHintingPreference(QFont::PreferVerticalHinting);

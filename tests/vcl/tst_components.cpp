@@ -222,8 +222,8 @@ private slots:
         QTest::addColumn<int>("lineHeight");
         QTest::addColumn<int>("zeroWidth");
         QTest::newRow("window font") << "MS Sans Serif" << -11 << false << "DejaVu Sans Condensed" << 13 << 6;
-        QTest::newRow("read-outs") << "Courier New" << -19 << true << "Liberation Mono" << 22 << 11;
-        QTest::newRow("headings") << "Times New Roman" << -16 << true << "Liberation Serif" << 17 << 8;
+        QTest::newRow("read-outs") << "Courier New" << -19 << true << "Lumetra Mono" << 22 << 11;
+        QTest::newRow("headings") << "Times New Roman" << -16 << true << "Lumetra Serif" << 17 << 8;
     }
     void fontFacesResolve() {
         QFETCH(QString, face);

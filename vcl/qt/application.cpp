@@ -2,23 +2,21 @@
 #include "vcl/application.h"
 
 #include "accessible_events.h"
+#include "display_connection.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
 #include "font_faces.h"
 #include "form_keys.h"
 #include "qt_values.h"
+#include "system_palette.h"
 #include "widget_host.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QStyle>
 #include <QStyleFactory>
 
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace vcl {
 
@@ -48,56 +46,6 @@ protected:
     }
 };
 
-// While the application connects to the display, Qt's messages are held back. When no display
-// can be used, Qt ends the process with a fatal message (telling the user to reinstall) and an
-// abort; instead the program prints one line that names the problem and exits with code 1.
-// When the connection succeeds, the held messages go out as usual.
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-std::vector<HeldMessage> heldMessages;
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string DisplayProblem() {
-    for (const HeldMessage& message : heldMessages)
-        if (message.text.contains(QLatin1String("Could not find the Qt platform plugin")))
-            return "Lumetra: Die Plattform „" + Environment("QT_QPA_PLATFORM") +
-                   "“ aus QT_QPA_PLATFORM gibt es nicht; QT_QPA_PLATFORM löschen oder z. B. auf xcb setzen.";
-    const std::string x11 = Environment("DISPLAY"), wayland = Environment("WAYLAND_DISPLAY");
-    if (x11.empty() && wayland.empty())
-        return "Lumetra: Keine grafische Anzeige (DISPLAY ist nicht gesetzt); in einer Desktop-Sitzung starten "
-               "oder ohne Bildschirm mit: xvfb-run lumetra";
-    return "Lumetra: Keine Verbindung zur Anzeige „" + (x11.empty() ? wayland : x11) +
-           "“; läuft dort ein Anzeige-Server? DISPLAY prüfen oder ohne Bildschirm mit: xvfb-run lumetra";
-}
-
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", DisplayProblem().c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    heldMessages.push_back({type, context.category, text});
-}
-
-std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
-    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const HeldMessage& message : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
-    heldMessages.clear();
-    return application;
-}
-
 }  // namespace
 
 struct TApplication::Impl {
@@ -117,7 +65,7 @@ TApplication::TApplication(int argc, char** argv) : TComponent(nullptr), impl_(s
     if (!QApplication::instance()) {
         impl_->programName = argc > 0 && argv && argv[0] ? argv[0] : "lumetra";
         impl_->arguments[0] = impl_->programName.data();
-        impl_->ownApplication = ConnectToDisplay(impl_->argumentCount, impl_->arguments);
+        impl_->ownApplication = detail::ConnectToDisplay(impl_->argumentCount, impl_->arguments);
     }
     detail::InstallAccessibility();
     Application = this;
@@ -130,9 +78,11 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // One look on every desktop, and the program's own faces for the fonts it names.
+    // One look on every desktop: the style and the system colours are the program's own, whatever
+    // platform theme (GTK, KDE, dark or light) the desktop has; and the program's own faces for
+    // the fonts it names.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(detail::SystemPalette());
     detail::RegisterFontFaces();
     // Every control starts with the layer's default font; widgets the layer does not set up (the
     // scroll area, the status bar's grip) then use the same face instead of loading another.

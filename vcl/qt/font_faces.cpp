@@ -15,7 +15,7 @@ namespace {
 
 // Each named face and the face of the same metrics that stands in for it, in the one style the
 // window uses it in: a 13-pixel line at 11 pixels for "MS Sans Serif", the widths of
-// "Courier New" and "Times New Roman".
+// "Courier New" and "Times New Roman" (Liberation Mono and Serif, renamed as cut down).
 struct StandIn {
     const char* face;
     const char* family;
@@ -23,8 +23,8 @@ struct StandIn {
 };
 const StandIn kStandIns[] = {
     {"MS Sans Serif", "DejaVu Sans Condensed", fonts::kSans},
-    {"Courier New", "Liberation Mono", fonts::kMono},
-    {"Times New Roman", "Liberation Serif", fonts::kSerif},
+    {"Courier New", "Lumetra Mono", fonts::kMono},
+    {"Times New Roman", "Lumetra Serif", fonts::kSerif},
 };
 
 unsigned facesGeneration = 0;

@@ -8,7 +8,7 @@
 namespace vcl::detail::fonts {
 
 extern const std::span<const unsigned char> kSans;   // DejaVu Sans Condensed
-extern const std::span<const unsigned char> kMono;   // Liberation Mono bold
-extern const std::span<const unsigned char> kSerif;  // Liberation Serif bold italic
+extern const std::span<const unsigned char> kMono;   // Lumetra Mono bold (Liberation Mono, cut down)
+extern const std::span<const unsigned char> kSerif;  // Lumetra Serif bold italic (Liberation Serif, cut down)
 
 }  // namespace vcl::detail::fonts
