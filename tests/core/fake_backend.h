@@ -4,6 +4,7 @@
 // every line kLineHeight high, and a canvas writes down what is drawn on it.
 
 #include "vcl/backend.h"
+#include "vcl/graphics.h"
 
 #include <string>
 #include <vector>

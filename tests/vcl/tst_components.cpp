@@ -8,6 +8,7 @@
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/panel.h"
+#include "qt_graphics.h"
 #include "qt_values.h"
 #include "vcl/shape.h"
 #include "vcl/static_text.h"

@@ -4,6 +4,7 @@
 
 #include "tests/support/test_application.h"
 
+#include "vcl/accessibility.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
 #include "vcl/label.h"

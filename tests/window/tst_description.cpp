@@ -4,6 +4,7 @@
 // with, the event bindings, and the scaling of the fixed controls for another line height.
 
 #include "tests/window/window_test.h"
+#include "qt_graphics.h"
 #include "qt_values.h"
 
 #include <QApplication>

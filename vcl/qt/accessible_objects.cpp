@@ -7,6 +7,7 @@
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/panel.h"
+#include "qt_graphics.h"
 #include "qt_values.h"
 #include "vcl/radio_group.h"
 #include "radio_items.h"

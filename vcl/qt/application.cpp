@@ -7,6 +7,7 @@
 #include "vcl/form.h"
 #include "font_faces.h"
 #include "form_keys.h"
+#include "qt_graphics.h"
 #include "qt_values.h"
 #include "system_palette.h"
 #include "widget_host.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/button.h"
 
-#include "vcl/bit_btn.h"
 #include "focus_mark.h"
 #include "vcl/form.h"
 #include "handler_call.h"
@@ -40,7 +39,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     const bool marked = detail::ShowsFocusMark(*this);
     // The focus mark lies 3 pixels inside the edge, within the bevel and clear of the Enter frame.
     const QRect markArea = rect().adjusted(3, 3, -3, -3);
-    const bool bitmap = dynamic_cast<const TBitBtn*>(button_) != nullptr;
+    const bool bitmap = button_->HasGlyph();
     if (!bitmap && !marked) {
         QPushButton::paintEvent(event);
         return;
@@ -66,7 +65,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) textFlags |= Qt::TextHideMnemonic;
     const QSize glyph = iconSize();
     const int captionWidth = caption.isEmpty() ? 0 : fontMetrics().size(textFlags, caption).width();
-    const int groupWidth = glyph.width() + (caption.isEmpty() ? 0 : TBitBtn::kSpacing + captionWidth);
+    const int groupWidth = glyph.width() + (caption.isEmpty() ? 0 : TButton::kGlyphSpacing + captionWidth);
     QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (option.state & (QStyle::State_Sunken | QStyle::State_On))
         contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
@@ -74,7 +73,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     const int left = contents.left() + (contents.width() - groupWidth) / 2;
     const QPixmap picture = icon().pixmap(glyph, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
     painter.drawPixmap(QRect(QPoint(left, contents.top() + (contents.height() - glyph.height()) / 2), glyph), picture);
-    const QRect captionArea(left + glyph.width() + TBitBtn::kSpacing, contents.top(), captionWidth, contents.height());
+    const QRect captionArea(left + glyph.width() + TButton::kGlyphSpacing, contents.top(), captionWidth, contents.height());
     style()->drawItemText(&painter, captionArea, textFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
 
     // The extra frame while Enter would click the button.

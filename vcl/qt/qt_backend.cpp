@@ -2,7 +2,7 @@
 #include "qt_backend.h"
 
 #include "accessible_events.h"
-#include "qt_values.h"
+#include "qt_graphics.h"
 #include "widget_host.h"
 
 namespace vcl {

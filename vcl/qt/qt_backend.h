@@ -3,6 +3,7 @@
 // The desktop backend: the component layer realised with Qt Widgets.
 
 #include "vcl/backend.h"
+#include "vcl/graphics.h"
 
 namespace vcl::detail {
 

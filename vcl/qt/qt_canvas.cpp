@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_canvas.h"
 
+#include "qt_graphics.h"
 #include "qt_values.h"
 
 #include <QPainter>

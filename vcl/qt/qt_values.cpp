@@ -63,6 +63,5 @@ private:
 
 QIcon ToQIcon(const char* const* xpm, TLargerIcons larger) { return QIcon(new DecodedWhenAsked(xpm, larger)); }
 
-const QFont& ToQFont(const TFont& font) { return Resolve(font).font; }
 
 }  // namespace vcl::detail

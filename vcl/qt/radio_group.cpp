@@ -2,6 +2,7 @@
 #include "vcl/radio_group.h"
 
 #include "focus_mark.h"
+#include "qt_graphics.h"
 #include "qt_values.h"
 #include "radio_items.h"
 #include "widget_host.h"

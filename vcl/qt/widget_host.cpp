@@ -3,6 +3,7 @@
 
 #include "focus_mark.h"
 #include "qt_canvas.h"
+#include "qt_graphics.h"
 #include "qt_values.h"
 
 #include <QApplication>

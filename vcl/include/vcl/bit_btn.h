@@ -15,7 +15,7 @@ class TBitBtn : public TButton {
 public:
     // The glyph's side and the gap between glyph and caption, in pixels.
     static constexpr int kGlyphSize = 18;
-    static constexpr int kSpacing = 4;
+    static constexpr int kSpacing = kGlyphSpacing;
 
     explicit TBitBtn(TComponent* owner);
 
@@ -23,6 +23,7 @@ public:
     void SetKind(TBitBtnKind kind);
 
     void Click() override;
+    bool HasGlyph() const override { return true; }
 
 private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;

@@ -29,6 +29,11 @@ public:
     // What a click does; the mouse, Enter, Space and the accelerator key all come here.
     virtual void Click();
 
+    // Whether the button shows a glyph left of its caption (a bitmap button does), and the gap
+    // between the two, in pixels.
+    virtual bool HasGlyph() const { return false; }
+    static constexpr int kGlyphSpacing = 4;
+
     TNotifyEvent OnClick;
 
 private:

@@ -12,7 +12,7 @@
 // (main keyboard or keypad, without Ctrl and Alt) step the up-down that takes them, as a click
 // on its arrows does, while it can take input.
 
-#include "vcl/accessibility.h"
+#include "vcl/accessible_info.h"
 #include "vcl/control.h"
 
 #include <string>

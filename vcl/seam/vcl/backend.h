@@ -8,16 +8,18 @@
 // that defines TheBackend() (vcl_qt on the desktop), and nothing in the core asks which one it
 // is. Only backends (and the core's own tests) see this header.
 
-#include "vcl/graphics.h"
-
 #include <memory>
 #include <string>
 
 namespace vcl {
 
+class TCanvas;
 class TControl;
+class TFont;
 class TForm;
 class TWinControl;
+struct TRect;
+struct TTextExtent;
 
 namespace backend {
 
@@ -92,11 +94,6 @@ public:
 
 // The backend the program was built with.
 Backend& TheBackend();
-
-// The slot in which a font keeps the backend's realisation of its description.
-struct FontSlot {
-    static std::shared_ptr<const TFont::Resolved>& Of(const TFont& font) { return font.resolved_; }
-};
 
 }  // namespace backend
 }  // namespace vcl

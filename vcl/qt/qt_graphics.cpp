@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/graphics.h"
+#include "qt_graphics.h"
 
-#include "vcl/backend.h"
+#include "vcl/font_slot.h"
 
 #include "font_faces.h"
 #include "qt_values.h"
