@@ -3,12 +3,8 @@
 
 #include "accessible_events.h"
 #include "accessible_objects.h"
-#include "vcl/button.h"
 #include "vcl/form.h"
-#include "vcl/group_box.h"
-#include "vcl/label.h"
 #include "qt_values.h"
-#include "vcl/static_text.h"
 #include "vcl/up_down.h"
 #include "widget_host.h"
 
@@ -35,22 +31,7 @@ TAccessibleInfo Described(const TControl& control) {
 
 // The caption a control shows, as a screen reader should speak it: without the accelerator's
 // ampersand.
-std::string CaptionOf(const TControl& control) {
-    if (const auto* label = dynamic_cast<const TLabel*>(&control)) return label->Caption();
-    if (const auto* text = dynamic_cast<const TStaticText*>(&control)) return text->Caption();
-    if (const auto* group = dynamic_cast<const TGroupBox*>(&control)) return group->Caption();
-    if (const auto* form = dynamic_cast<const TForm*>(&control)) return form->Caption();
-    if (const auto* button = dynamic_cast<const TButton*>(&control)) {
-        std::string shown;
-        const std::string& caption = button->Caption();
-        for (std::size_t i = 0; i < caption.size(); ++i) {
-            if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" shows one ampersand
-            shown += caption[i];
-        }
-        return shown;
-    }
-    return {};
-}
+std::string CaptionOf(const TControl& control) { return control.AccessibleCaption(); }
 
 // A label's caption as the name of the control it labels: "Anzahl:" names a field "Anzahl".
 std::string LabelName(const TControl& label) {

@@ -3,16 +3,11 @@
 
 #include "vcl/accessibility.h"
 #include "vcl/button.h"
-#include "vcl/edit.h"
 #include "vcl/form.h"
-#include "vcl/label.h"
-#include "vcl/panel.h"
 #include "qt_graphics.h"
 #include "qt_values.h"
 #include "vcl/radio_group.h"
 #include "radio_items.h"
-#include "vcl/static_text.h"
-#include "vcl/status_bar.h"
 #include "vcl/up_down.h"
 #include "widget_host.h"
 
@@ -31,6 +26,22 @@ namespace vcl::detail {
 namespace {
 
 QString NameOf(const TControl& control) { return ToQString(AccessibleInfo(control).Name); }
+
+QAccessible::Role RoleOf(const TControl& control) {
+    switch (control.AccessibleRole()) {
+    case TAccessibleRole::Client: return QAccessible::Client;
+    case TAccessibleRole::Graphic: return QAccessible::Graphic;
+    case TAccessibleRole::StaticText: return QAccessible::StaticText;
+    case TAccessibleRole::Window: return QAccessible::Window;
+    case TAccessibleRole::PushButton: return QAccessible::PushButton;
+    case TAccessibleRole::Grouping: return QAccessible::Grouping;
+    case TAccessibleRole::Pane: return QAccessible::Pane;
+    case TAccessibleRole::EditableText: return QAccessible::EditableText;
+    case TAccessibleRole::SpinBox: return QAccessible::SpinBox;
+    case TAccessibleRole::StatusBar: return QAccessible::StatusBar;
+    }
+    return QAccessible::Client;
+}
 
 // The labelled-by pairs the control is part of, either side.
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const TControl& control,
@@ -186,7 +197,7 @@ public:
         return {topLeft, QSize(control_.Width(), control_.Height())};
     }
     QAccessible::Role role() const override {
-        return dynamic_cast<const TLabel*>(&control_) ? QAccessible::StaticText : QAccessible::Graphic;
+        return RoleOf(control_);
     }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -198,14 +209,14 @@ public:
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface && (dynamic_cast<const TLabel*>(&control_) || AccessibleInfo(control_).Text))
+        if (t == QAccessible::TextInterface && (control_.AccessibleText() || AccessibleInfo(control_).Text))
             return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
 
 protected:
     QString Content() const override {
-        if (const auto* label = dynamic_cast<const TLabel*>(&control_)) return ToQString(label->Caption());
+        if (const auto text = control_.AccessibleText()) return ToQString(*text);
         return ToQString(AccessibleInfo(control_).Text.value_or(std::string()));
     }
     QRect TextArea() const override { return rect(); }
@@ -230,16 +241,16 @@ public:
         case QAccessible::Description: return ToQString(AccessibleInfo(control_).Description);
         case QAccessible::Value:
             if (const auto* upDown = dynamic_cast<const TUpDown*>(&control_)) return QString::number(upDown->Position());
-            if (dynamic_cast<const TEdit*>(&control_)) return Content();
+            if (control_.AccessibleRole() == TAccessibleRole::EditableText) return Content();
             return {};
         default: return QAccessibleWidget::text(t);
         }
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        if (dynamic_cast<const TEdit*>(&control_)) state.readOnly = true;
+        if (control_.AccessibleRole() == TAccessibleRole::EditableText) state.readOnly = true;
         // While no control has the focus, the keys go to the active form itself.
-        if (dynamic_cast<const TForm*>(&control_) && !QApplication::focusWidget() && widget()->isActiveWindow())
+        if (control_.AsForm() && !QApplication::focusWidget() && widget()->isActiveWindow())
             state.focused = true;
         AddChecked(control_, state);
         return state;
@@ -282,7 +293,7 @@ public:
         if (t == QAccessible::ValueInterface && dynamic_cast<const TUpDown*>(&control_))
             return static_cast<QAccessibleValueInterface*>(this);
         if (t == QAccessible::TextInterface &&
-            (dynamic_cast<const TEdit*>(&control_) || dynamic_cast<const TStaticText*>(&control_)))
+            control_.AccessibleText())
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
@@ -337,23 +348,11 @@ protected:
     QRect TextArea() const override { return rect(); }
     QFont TextFont() const override { return widget()->font(); }
     QString Content() const override {
-        if (const auto* edit = dynamic_cast<const TEdit*>(&control_)) return ToQString(edit->Text());
-        if (const auto* text = dynamic_cast<const TStaticText*>(&control_)) return ToQString(text->Caption());
-        return {};
+        const auto text = control_.AccessibleText();
+        return text ? ToQString(*text) : QString();
     }
 
 private:
-    static QAccessible::Role RoleOf(const TWinControl& control) {
-        if (dynamic_cast<const TForm*>(&control)) return QAccessible::Window;
-        if (dynamic_cast<const TButton*>(&control)) return QAccessible::PushButton;
-        if (dynamic_cast<const TGroupBox*>(&control)) return QAccessible::Grouping;
-        if (dynamic_cast<const TPanel*>(&control)) return QAccessible::Pane;
-        if (dynamic_cast<const TStaticText*>(&control)) return QAccessible::StaticText;
-        if (dynamic_cast<const TEdit*>(&control)) return QAccessible::EditableText;
-        if (dynamic_cast<const TUpDown*>(&control)) return QAccessible::SpinBox;
-        if (dynamic_cast<const TStatusBar*>(&control)) return QAccessible::StatusBar;
-        return QAccessible::Client;
-    }
     std::vector<QRadioButton*> Items() const {
         const auto* group = dynamic_cast<const TRadioGroup*>(&control_);
         return group ? RadioItems(*group) : std::vector<QRadioButton*>{};

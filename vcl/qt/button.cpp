@@ -104,6 +104,15 @@ void TButton::SetDefault(bool value) {
     Invalidate();
 }
 
+std::string TButton::AccessibleCaption() const {
+    std::string shown;
+    for (std::size_t i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == '&' && i + 1 < caption_.size()) ++i;  // "&&" shows one ampersand
+        shown += caption_[i];
+    }
+    return shown;
+}
+
 char TButton::Accelerator() const {
     for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
         if (caption_[i] != '&') continue;

@@ -12,6 +12,9 @@ namespace vcl {
 
 class TControl;
 
+// What a screen reader says a control is.
+enum class TAccessibleRole { Client, Graphic, StaticText, Window, PushButton, Grouping, Pane, EditableText, SpinBox, StatusBar };
+
 struct TAccessibleInfo {
     // Empty: the caption of LabelledBy, or else the control's own caption.
     std::string Name;

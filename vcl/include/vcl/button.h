@@ -23,6 +23,10 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int value) { modalResult_ = value; }
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+    // The caption as shown: "&&" shows one ampersand, a single "&" marks the accelerator.
+    std::string AccessibleCaption() const override;
+
     // The letter marked by "&" in the caption, in lower case, or 0.
     char Accelerator() const;
 

@@ -5,6 +5,7 @@
 // placement) and TWinControl (a real window that can hold other controls and take the focus;
 // windowed siblings stack in creation order, the later one on top).
 
+#include "vcl/accessible_info.h"
 #include "vcl/component.h"
 #include "vcl/graphics.h"
 
@@ -64,6 +65,12 @@ public:
 
     // The form this control finally lies on, or nullptr.
     TForm* ParentForm() const;
+    // The control as a screen reader meets it: what it is, the caption that names it (as shown,
+    // without an accelerator's ampersand), and the text it shows for reading, if it shows one.
+    virtual TAccessibleRole AccessibleRole() const = 0;
+    virtual std::string AccessibleCaption() const { return {}; }
+    virtual std::optional<std::string> AccessibleText() const { return std::nullopt; }
+
     // This control as a form, or nullptr when it is none.
     virtual TForm* AsForm() { return nullptr; }
     virtual const TForm* AsForm() const { return nullptr; }
@@ -97,6 +104,7 @@ private:
 class TGraphicControl : public TControl {
 public:
     using TControl::TControl;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
     // Paints the control; the canvas origin is the control's top-left corner.
     virtual void Paint(TCanvas& canvas) const = 0;
 
@@ -113,6 +121,7 @@ public:
     TControl* Controls(int index) const { return controls_.at(std::size_t(index)); }
 
     void SetName(const std::string& name) override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Client; }
 
     // A tab stop is reached by the Tab key. The tab order among windowed siblings is their
     // order of creation.

@@ -15,6 +15,8 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     bool TakesTypedText() const override { return true; }
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::EditableText; }
+    std::optional<std::string> AccessibleText() const override { return Text(); }
 
 protected:
     void FontChanged() override;

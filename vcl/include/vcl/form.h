@@ -30,6 +30,8 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Window; }
+    std::string AccessibleCaption() const override { return Caption(); }
     // Left and Top are the window's place on the screen.
     void SetClientSize(int width, int height);
     TBrush& Brush() { return brush_; }

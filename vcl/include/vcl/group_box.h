@@ -14,6 +14,8 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Grouping; }
+    std::string AccessibleCaption() const override { return Caption(); }
 
 protected:
     void PaintBackground(TCanvas& canvas) const override;

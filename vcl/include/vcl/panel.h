@@ -9,6 +9,7 @@ namespace vcl {
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Pane; }
 
 protected:
     void PaintBackground(TCanvas& canvas) const override;

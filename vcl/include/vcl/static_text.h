@@ -19,6 +19,9 @@ public:
     void SetCaption(const std::string& caption);
     TAlignment Alignment() const { return caption_.Alignment(); }
     void SetAlignment(TAlignment alignment);
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
+    std::string AccessibleCaption() const override { return Caption(); }
+    std::optional<std::string> AccessibleText() const override { return Caption(); }
 
 protected:
     void PaintBackground(TCanvas& canvas) const override;

@@ -11,6 +11,7 @@ class TStatusBar : public TWinControl {
 public:
     explicit TStatusBar(TComponent* owner);
     bool AcceptsFocus() const override { return false; }
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StatusBar; }
 };
 
 }  // namespace vcl

@@ -26,6 +26,7 @@ public:
 
     explicit TUpDown(TComponent* owner);
     bool AcceptsFocus() const override { return false; }
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::SpinBox; }
 
     std::int16_t Min() const { return min_; }
     void SetMin(std::int16_t value);
