@@ -3,6 +3,7 @@
 // Tab and Shift+Tab, the arrow keys, Alt+F4, and where the focus goes when its control is
 // disabled or hidden.
 
+#include "tests/support/input.h"
 #include "tests/support/test_application.h"
 
 #include "vcl/bit_btn.h"
@@ -21,7 +22,6 @@ using namespace vcl;
 
 namespace {
 
-QWidget* W(const TWinControl& control) { return vcl::detail::HostOf(control).Widget(); }
 
 // A small window like the program's: a group box with the three bitmap buttons, a static text
 // and a radio group, then a row of plain push buttons in the window itself.
@@ -72,10 +72,7 @@ struct KeyForm {
     }
     QWidget* RadioItem(int index) const { return detail::RadioItems(*radio)[std::size_t(index)]; }
     // Sends a key where Qt would: to the focused widget, or to the window when none has focus.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : W(form);
-        QTest::keyClick(target, key, modifiers);
-    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { KeyTo(W(form), key, modifiers); }
     int Clicks(const TObject* button) { return clicks[button]; }
 };
 
