@@ -27,7 +27,7 @@
 
 #include "bench/bare_board.h"
 #include "vcl/application.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 #include "window/unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -64,7 +64,7 @@ using vcl::TUDBtnType;
 vcl::TApplication* application = nullptr;
 int errorBoxes = 0;
 
-QWidget* TopLevel(const TForm1& form) { return form.Host().Widget(); }
+QWidget* TopLevel(const TForm1& form) { return vcl::detail::HostOf(form).Widget(); }
 int WidgetCount(const QWidget* top) { return int(top->findChildren<QWidget*>().size()) + 1; }
 
 void Settle() { QApplication::processEvents(); }

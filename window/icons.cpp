@@ -9,7 +9,7 @@
 
 namespace lumetra::icons {
 
-const vcl::TIconPicture kLargerPictures[2] = {{48, kIcon48Rgba}, {64, kIcon64Rgba}};
+constinit const vcl::TIconPicture kLargerPictures[2] = {{48, kIcon48Rgba}, {64, kIcon64Rgba}};
 
 // Application icon: only colours of the classic 16-colour palette, drawn pixel by pixel;
 // lamps with a grey lower edge, white digits with a black drop shadow.

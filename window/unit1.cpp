@@ -87,10 +87,6 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     DoCreate();
 }
 
-// The controls are freed by TForm after this class's members are gone: screen readers must not
-// ask for names derived from them any more.
-TForm1::~TForm1() { SetAccessibleDescriber(*this, nullptr); }
-
 // The fixed controls in nesting and creation order. Creation order is also the stacking order
 // of windowed siblings (later on top) and their tab order. A control with no font line shows
 // the window's font A; a label or static text sizes itself to its text, so the Width and

@@ -38,7 +38,6 @@ public:
     // Lays the fixed controls out as if a line of the window's font were textHeight pixels high
     // (the real height is measured by the other constructor).
     TForm1(vcl::TComponent* owner, int textHeight);
-    ~TForm1() override;
 
     // On the window.
     vcl::TPanel* Panel1 = nullptr;

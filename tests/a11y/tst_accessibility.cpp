@@ -67,11 +67,6 @@ void CompareStates(QAccessibleInterface* o, const QString& flags) {
     }
 }
 
-void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : W(Form1);
-    QTest::keyClick(target, Qt::Key(key), modifiers);
-}
-
 // Runs one step: confirm (Enter on BitBtn1), rot (the colour "Rot"), click:<e> (the mouse on the
 // button of exponent e), press:<e> (its accessible press action), key:+ / key:- / keypad:- /
 // ctrl:+, increase / decrease (UpDown1's accessible actions), esc (the reset).

@@ -7,6 +7,9 @@
 #include "tests/board/board_checks.h"
 #include "tests/support/stderr_capture.h"
 
+#include <functional>
+#include <map>
+
 using namespace vcl;
 
 namespace {
@@ -105,6 +108,14 @@ private slots:
                                            << "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1";
         QTest::newRow("Enter on button 1") << "open" << "Enter on 30"
                                            << "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1";
+        // One press of + or - is one step of the count, wherever the focus is: a key handed on to
+        // each parent of the focused button would step once per parent.
+        QTest::newRow("+ on button 1") << "open" << "+ on 30"
+                                       << "switching, 4 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1";
+        QTest::newRow("- on button 1") << "open" << "- on 30"
+                                       << "switching, 2 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1";
+        QTest::newRow("+ on RESET") << "open" << "+ on RESET"
+                                    << "switching, 4 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1";
     }
     void inputReachesItsHandler() {
         QFETCH(QString, setup);
@@ -117,15 +128,27 @@ private slots:
             ClickPosition(29);
         }
         const auto focusPosition = [](int i) { Form1->Tables.PositionButtons[std::size_t(i)]->SetFocus(); };
-        if (input == "click BitBtn1") Click(Form1->BitBtn1);
-        if (input == "click BitBtn2") Click(Form1->BitBtn2);
-        if (input == "click Blau") ChooseColour(3);
-        if (input == "Enter") Key(Qt::Key_Return);
-        if (input == "Esc") Key(Qt::Key_Escape);
-        if (input == "up" || input == "down") Step(input == "up");
-        if (input.startsWith("click ") && input[6].isDigit()) ClickPosition(input.mid(6).toInt());
-        if (input == "Space on 30") focusPosition(30), Key(Qt::Key_Space);
-        if (input == "Enter on 30") focusPosition(30), Key(Qt::Key_Return);
+        // Every step a row may name; a name not here fails the row rather than doing nothing.
+        const std::map<QString, std::function<void()>> steps{
+            {"nothing", [] {}},
+            {"click BitBtn1", [] { Click(Form1->BitBtn1); }},
+            {"click BitBtn2", [] { Click(Form1->BitBtn2); }},
+            {"click Blau", [] { ChooseColour(3); }},
+            {"Enter", [] { Key(Qt::Key_Return); }},
+            {"Esc", [] { Key(Qt::Key_Escape); }},
+            {"up", [] { Step(true); }},
+            {"down", [] { Step(false); }},
+            {"click 29", [] { ClickPosition(29); }},
+            {"click 31", [] { ClickPosition(31); }},
+            {"Space on 30", [&] { focusPosition(30), Key(Qt::Key_Space); }},
+            {"Enter on 30", [&] { focusPosition(30), Key(Qt::Key_Return); }},
+            {"+ on 30", [&] { focusPosition(30), Key(Qt::Key_Plus); }},
+            {"- on 30", [&] { focusPosition(30), Key(Qt::Key_Minus); }},
+            {"+ on RESET", [] { Form1->BitBtn2->SetFocus(), Key(Qt::Key_Plus); }},
+        };
+        const auto step = steps.find(input);
+        if (step == steps.end()) QFAIL(qPrintable("no such step: " + input));
+        step->second();
         QCOMPARE(Summary(), after);
         CheckInvariants();
     }

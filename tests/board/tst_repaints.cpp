@@ -50,7 +50,7 @@ struct Look {
 std::vector<Look> Looks(const std::vector<TWinControl*>& containers) {
     std::vector<Look> looks;
     for (TWinControl* container : containers) {
-        const QImage image = container->Host().Client()->grab().toImage();
+        const QImage image = vcl::detail::HostOf(*container).Client()->grab().toImage();
         for (int i = 0; i < container->ControlCount(); ++i) {
             const auto* graphic = dynamic_cast<const TGraphicControl*>(container->Controls(i));
             if (!graphic) continue;

@@ -5,7 +5,7 @@
 
 #include "../support/test_application.h"
 #include "vcl/shape.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 #include "window/unit1.h"
 
 #include <QPushButton>
@@ -19,15 +19,15 @@ class DensityTest : public QObject {
     lumetra::TForm1* form_ = nullptr;
 
     QWidget* Widget(const QString& name) const {
-        return dynamic_cast<vcl::TWinControl*>(form_->FindComponent(name.toStdString()))->Host().Widget();
+        return vcl::detail::HostOf(*dynamic_cast<vcl::TWinControl*>(form_->FindComponent(name.toStdString()))).Widget();
     }
 
 private slots:
     void initTestCase() {
         TestApplication().CreateForm(form_);
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->Host().Widget()));
-        QCOMPARE(form_->Host().Widget()->devicePixelRatio(), 2.0);
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::detail::HostOf(*form_).Widget()));
+        QCOMPARE(vcl::detail::HostOf(*form_).Widget()->devicePixelRatio(), 2.0);
     }
 
     void glyphsAreMadeForTheRatio_data() {
@@ -86,7 +86,7 @@ private slots:
     }
 
     void windowIconHoldsPicturesForTheRatio() {
-        const QIcon icon = form_->Host().Widget()->windowIcon();
+        const QIcon icon = vcl::detail::HostOf(*form_).Widget()->windowIcon();
         QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     }
 };

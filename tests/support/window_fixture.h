@@ -9,11 +9,12 @@
 //
 // The input helpers click and type as a user does: a disabled or hidden control takes nothing.
 
+#include "tests/support/input.h"
 #include "tests/support/test_application.h"
 
-#include "vcl/qt_values.h"
-#include "vcl/radio_items.h"
-#include "vcl/widget_host.h"
+#include "qt_values.h"
+#include "radio_items.h"
+#include "widget_host.h"
 #include "window/icons.h"
 #include "window/unit1.h"
 
@@ -26,7 +27,6 @@
 
 inline lumetra::TForm1* Form1 = nullptr;
 
-inline QWidget* W(const vcl::TWinControl* control) { return control->Host().Widget(); }
 inline QRgb Rgb(vcl::TColor color) { return vcl::detail::ToQColor(color).rgb(); }
 inline std::string S(const QString& text) { return text.toStdString(); }
 
@@ -52,9 +52,16 @@ inline void Open(int n) {
     for (int i = 1; i < n; ++i) Step(true);
 }
 // A key pressed where the focus is (on the window when no control has it).
-inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : W(Form1);
-    QTest::keyClick(target, key, modifiers);
+inline void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { KeyTo(W(Form1), key, modifiers); }
+// A control named as in the description, an item of RadioGroup1 by its text, or "P<i>" for the
+// button of position i.
+inline QWidget* Named(const QString& name) {
+    if (name.startsWith('P') && name.size() > 1 && name[1].isDigit())
+        return W(Form1->Tables.PositionButtons[std::size_t(name.mid(1).toInt())]);
+    const auto& items = Form1->RadioGroup1->Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (QString::fromStdString(items[i]) == name) return vcl::detail::RadioItems(*Form1->RadioGroup1)[i];
+    return W(dynamic_cast<vcl::TWinControl*>(Form1->FindComponent(name.toStdString())));
 }
 
 // ---- What the board shows ------------------------------------------------------------------

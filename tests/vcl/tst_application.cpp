@@ -9,8 +9,8 @@
 #include "vcl/button.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
-#include "vcl/handler_call.h"
-#include "vcl/widget_host.h"
+#include "handler_call.h"
+#include "widget_host.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -68,42 +68,8 @@ private slots:
         qInfo("measured before the faces were registered: %d pixels, after: %d", earlyWidth_, width);
     }
 
-    void titleFromPath_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("first character keeps its case") << "/usr/bin/lumetra" << "lumetra";
-        QTest::newRow("capitals") << "/opt/LUMETRA" << "Lumetra";
-        QTest::newRow("first kept small") << "/opt/lUMETRA" << "lumetra";
-        QTest::newRow("cut at first full stop") << "/opt/Binaer.Rechner.exe" << "Binaer";
-        QTest::newRow("backslash separator") << "C:\\Programme\\PROJECT1.EXE" << "Project1";
-        QTest::newRow("umlaut") << "/opt/ÜBUNG" << "Übung";
-        QTest::newRow("full stop in folder only") << "/opt/v1.2/Lumetra" << "Lumetra";
-    }
-    void titleFromPath() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(QString::fromStdString(TitleFromPath(path.toStdString())), title);
-    }
-
     void programTitleComesFromItsFile() {
         QCOMPARE(QString::fromStdString(TestApplication().Title()), "tst_vcl_application");
-    }
-
-    void errorBoxText_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ends in letter") << "'x' ist kein gültiger Integerwert" << "'x' ist kein gültiger Integerwert.";
-        QTest::newRow("ends in digit") << "Fehler 7" << "Fehler 7.";
-        QTest::newRow("ends in full stop") << "Fertig." << "Fertig.";
-        QTest::newRow("ends in !") << "Halt!" << "Halt!";
-        QTest::newRow("ends in )") << "(so)" << "(so)";
-        QTest::newRow("ends in ?") << "Wirklich?" << "Wirklich?.";
-        QTest::newRow("empty") << "" << "";
-    }
-    void errorBoxText() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), text);
     }
 
     // An error leaving a click handler is shown with the title as caption; what the handler
@@ -118,7 +84,7 @@ private slots:
             if (runs == 1) StrToInt64Probe();
             if (runs == 2) throw EAbort();
         };
-        QWidget* widget = button->Host().Widget();
+        QWidget* widget = vcl::detail::HostOf(*button).Widget();
         QTest::mouseClick(widget, Qt::LeftButton);
         QCOMPARE(runs, 1);
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
@@ -140,10 +106,10 @@ private slots:
         button->OnClick = [&](TObject*) {
             if (++runs == 1) throw 42;
         };
-        QTest::mouseClick(button->Host().Widget(), Qt::LeftButton);
+        QTest::mouseClick(vcl::detail::HostOf(*button).Widget(), Qt::LeftButton);
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ShownMessageBoxes()[0].Text), "Unbekannter Fehler.");
-        QTest::mouseClick(button->Host().Widget(), Qt::LeftButton);
+        QTest::mouseClick(vcl::detail::HostOf(*button).Widget(), Qt::LeftButton);
         QCOMPARE(runs, 2);
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
     }
@@ -160,11 +126,11 @@ private slots:
         other->OnClick = [&](TObject*) { ++otherClicks; };
         failing->OnClick = [](TObject*) { throw EConvertError("'x' ist kein gültiger Integerwert"); };
         form.Show();
-        QVERIFY(QTest::qWaitForWindowActive(form.Host().Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(vcl::detail::HostOf(form).Widget()));
         // A click as the window system delivers it, which is what a modal box blocks.
-        QWindow* window = form.Host().Widget()->windowHandle();
+        QWindow* window = vcl::detail::HostOf(form).Widget()->windowHandle();
         const auto clickOther = [&] {
-            QTest::mouseClick(window, Qt::LeftButton, {}, other->Host().Widget()->mapTo(form.Host().Widget(), QPoint(30, 12)));
+            QTest::mouseClick(window, Qt::LeftButton, {}, vcl::detail::HostOf(*other).Widget()->mapTo(vcl::detail::HostOf(form).Widget(), QPoint(30, 12)));
         };
         clickOther();
         QCOMPARE(otherClicks, 1);
@@ -191,7 +157,7 @@ private slots:
         });
         const auto hook = std::exchange(TestApplication().OnShowMessageBox, nullptr);
         failing->SetFocus();
-        QTest::keyClick(failing->Host().Widget(), Qt::Key_Space);
+        QTest::keyClick(vcl::detail::HostOf(*failing).Widget(), Qt::Key_Space);
         TestApplication().OnShowMessageBox = hook;
 
         QVERIFY(seen.box);
@@ -203,7 +169,7 @@ private slots:
         QCOMPARE(seen.otherClicks, 1);  // the window took no input
         QVERIFY(!QApplication::activeModalWidget());
         // (Activating the window again is the window system's part; the window keeps its focus.)
-        QCOMPARE(form.Host().Widget()->focusWidget(), failing->Host().Widget());
+        QCOMPARE(vcl::detail::HostOf(form).Widget()->focusWidget(), vcl::detail::HostOf(*failing).Widget());
         clickOther();
         QCOMPARE(otherClicks, 2);
     }

@@ -2,13 +2,14 @@
 // Push buttons and bitmap buttons: what a click does, the kinds' roles and captions, the
 // glyphs, and the frame that marks the button Enter would click.
 
+#include "tests/support/input.h"
 #include "tests/support/test_application.h"
 
 #include "vcl/bit_btn.h"
 #include "vcl/form.h"
-#include "vcl/qt_values.h"
+#include "qt_values.h"
 #include "vcl/static_text.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -18,7 +19,6 @@ using namespace vcl;
 
 namespace {
 
-QWidget* W(const TWinControl& control) { return control.Host().Widget(); }
 
 // The first column at or right of from in which some pixel of rows top..bottom differs from
 // that row's pixel in column background; -1 if none does.

@@ -8,10 +8,11 @@
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/panel.h"
-#include "vcl/qt_values.h"
+#include "qt_graphics.h"
+#include "qt_values.h"
 #include "vcl/shape.h"
 #include "vcl/static_text.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -77,7 +78,7 @@ private slots:
         auto* text = new TStaticText(&form);
         text->SetParent(outer);
         form.Show();
-        QVERIFY(QTest::qWaitForWindowActive(form.Host().Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(vcl::detail::HostOf(form).Widget()));
         button->SetFocus();
         QVERIFY(button->Focused());
 
@@ -96,12 +97,12 @@ private slots:
         button->SetCaption("1");
         label->SetCaption("2");
         text->SetCaption("3");
-        QVERIFY(!inner->Host().Widget()->isVisible());  // no window of its own
+        QVERIFY(!vcl::detail::HostOf(*inner).Widget()->isVisible());  // no window of its own
 
         inner->SetParent(&form);
-        QCOMPARE(inner->Host().Widget()->parentWidget(), form.Host().Client());
-        QVERIFY(button->Host().Widget()->isVisible());
-        QCOMPARE(static_cast<QPushButton*>(button->Host().Widget())->text(), QString("1"));
+        QCOMPARE(vcl::detail::HostOf(*inner).Widget()->parentWidget(), vcl::detail::HostOf(form).Client());
+        QVERIFY(vcl::detail::HostOf(*button).Widget()->isVisible());
+        QCOMPARE(static_cast<QPushButton*>(vcl::detail::HostOf(*button).Widget())->text(), QString("1"));
     }
 
     void findsComponentsByNameWithoutRegardToCase() {
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(form.FindComponent("Panel2"), nullptr);
         QCOMPARE(panel->Tag(), 7);
         // Windowed controls carry their name into Qt too.
-        QCOMPARE(panel->Host().Widget()->objectName(), QString("Panel1"));
+        QCOMPARE(vcl::detail::HostOf(*panel).Widget()->objectName(), QString("Panel1"));
     }
 
     // A control without a font of its own follows its parent's, until its own font is changed;

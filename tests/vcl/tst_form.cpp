@@ -4,11 +4,13 @@
 
 #include "tests/support/test_application.h"
 
+#include "vcl/accessibility.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
+#include "vcl/label.h"
 #include "vcl/panel.h"
 #include "vcl/status_bar.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,7 +33,7 @@ public:
         OnCreate = [this, failInCreate](TObject* sender) {
             QCOMPARE(sender, this);
             panelExistedInCreate = Panel1->Parent() == this;
-            visibleInCreate = Host().Widget()->isVisible();
+            visibleInCreate = vcl::detail::HostOf(*this).Widget()->isVisible();
             if (failInCreate) throw Exception("Kein Fenster?");
         };
         DoCreate();
@@ -42,7 +44,7 @@ public:
     bool visibleInCreate = true;
 };
 
-QScrollArea* ScrollArea(const TForm& form) { return form.Host().Widget()->findChild<QScrollArea*>(); }
+QScrollArea* ScrollArea(const TForm& form) { return vcl::detail::HostOf(form).Widget()->findChild<QScrollArea*>(); }
 
 }  // namespace
 
@@ -65,13 +67,13 @@ private slots:
         QCOMPARE(ShownMessageBoxes().size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ShownMessageBoxes()[0].Text), "Kein Fenster?.");
         form.Show();
-        QVERIFY(form.Host().Widget()->isVisible());
+        QVERIFY(vcl::detail::HostOf(form).Widget()->isVisible());
     }
 
     void opensAtDesignedPlaceAndClientSize() {
         DescribedForm form(&TestApplication(), false);
         form.Show();
-        QWidget* window = form.Host().Widget();
+        QWidget* window = vcl::detail::HostOf(form).Widget();
         QCOMPARE(window->pos(), QPoint(281, 114));
         QCOMPARE(window->size(), QSize(330, 240));
         QCOMPARE(form.ClientWidth(), 330);
@@ -84,24 +86,48 @@ private slots:
         form.Show();
         QCOMPARE(form.StatusBar1->Top(), 240 - 19);
         QCOMPARE(form.StatusBar1->Width(), 330);
-        QVERIFY(static_cast<QStatusBar*>(form.StatusBar1->Host().Widget())->isSizeGripEnabled());
-        form.Host().Widget()->resize(500, 400);
+        QVERIFY(static_cast<QStatusBar*>(vcl::detail::HostOf(*form.StatusBar1).Widget())->isSizeGripEnabled());
+        vcl::detail::HostOf(form).Widget()->resize(500, 400);
         QCOMPARE(form.StatusBar1->Top(), 400 - 19);
         QCOMPARE(form.StatusBar1->Width(), 500);
         QVERIFY(!ScrollArea(form)->horizontalScrollBar()->isVisible());
-        form.Host().Widget()->resize(200, 150);
+        vcl::detail::HostOf(form).Widget()->resize(200, 150);
         QTRY_VERIFY(ScrollArea(form)->horizontalScrollBar()->isVisible());
         QTRY_VERIFY(ScrollArea(form)->verticalScrollBar()->isVisible());
         QCOMPARE(ScrollArea(form)->verticalScrollBar()->maximum() + ScrollArea(form)->viewport()->height(), 208 + 19);
         QCOMPARE(form.Panel1->Left(), 8);
-        QCOMPARE(form.Panel1->Host().Widget()->pos(), QPoint(8, 8));
+        QCOMPARE(vcl::detail::HostOf(*form.Panel1).Widget()->pos(), QPoint(8, 8));
     }
 
     void closeHidesWindow() {
         DescribedForm form(&TestApplication(), false);
         form.Show();
         form.Close();
-        QVERIFY(!form.Host().Widget()->isVisible());
+        QVERIFY(!vcl::detail::HostOf(form).Widget()->isVisible());
+    }
+
+    // The form owns its describer and drops it before it frees its controls: a describer that
+    // reads a derived form's members is never asked once they are gone, with no removal by hand
+    // (a control asks for its name as it goes, as a screen reader's bridge does).
+    void describerGoesBeforeTheControls() {
+        struct AskingLabel : TLabel {
+            using TLabel::TLabel;
+            ~AskingLabel() override { AccessibleInfo(*this); }
+        };
+        struct Described : TForm {
+            Described(bool& gone, bool& askedLate) : TForm(&TestApplication()), gone_(gone) {
+                (new AskingLabel(this))->SetParent(this);
+                SetAccessibleDescriber(*this, [&gone, &askedLate](const TControl&, TAccessibleInfo&) {
+                    if (gone) askedLate = true;
+                });
+            }
+            ~Described() override { gone_ = true; }
+            bool& gone_;
+        };
+        bool gone = false, askedLate = false;
+        delete new Described(gone, askedLate);
+        QVERIFY(gone);
+        QVERIFY(!askedLate);
     }
 };
 

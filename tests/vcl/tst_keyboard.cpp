@@ -3,6 +3,7 @@
 // Tab and Shift+Tab, the arrow keys, Alt+F4, and where the focus goes when its control is
 // disabled or hidden.
 
+#include "tests/support/input.h"
 #include "tests/support/test_application.h"
 
 #include "vcl/bit_btn.h"
@@ -10,10 +11,10 @@
 #include "vcl/form.h"
 #include "vcl/group_box.h"
 #include "vcl/radio_group.h"
-#include "vcl/radio_items.h"
+#include "radio_items.h"
 #include "vcl/static_text.h"
 #include "vcl/up_down.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QtTest>
 
@@ -21,7 +22,6 @@ using namespace vcl;
 
 namespace {
 
-QWidget* W(const TWinControl& control) { return control.Host().Widget(); }
 
 // A small window like the program's: a group box with the three bitmap buttons, a static text
 // and a radio group, then a row of plain push buttons in the window itself.
@@ -72,10 +72,7 @@ struct KeyForm {
     }
     QWidget* RadioItem(int index) const { return detail::RadioItems(*radio)[std::size_t(index)]; }
     // Sends a key where Qt would: to the focused widget, or to the window when none has focus.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : W(form);
-        QTest::keyClick(target, key, modifiers);
-    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { KeyTo(W(form), key, modifiers); }
     int Clicks(const TObject* button) { return clicks[button]; }
 };
 

@@ -11,10 +11,10 @@
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/panel.h"
-#include "vcl/qt_values.h"
+#include "qt_values.h"
 #include "vcl/shape.h"
 #include "vcl/static_text.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QtTest>
 
@@ -37,7 +37,7 @@ struct Board {
         exposed = QTest::qWaitForWindowExposed(W());
     }
     bool exposed = false;
-    QWidget* W() const { return panel->Host().Widget(); }
+    QWidget* W() const { return vcl::detail::HostOf(*panel).Widget(); }
     TShape* Circle(int left, int top, int width, TColor color) {
         auto* shape = new TShape(&form);
         shape->SetParent(panel);
@@ -223,7 +223,7 @@ private slots:
         edit->Font().SetStyle(TFontStyles(TFontStyle::fsBold));
         edit->SetText("1");
         edit->SetEnabled(enabled);
-        const QImage image = edit->Host().Widget()->grab().toImage();
+        const QImage image = vcl::detail::HostOf(*edit).Widget()->grab().toImage();
         const struct {
             QPoint at;
             TColor color;
@@ -254,7 +254,7 @@ private slots:
         panel->SetBounds(8, 8, 100, 50);
         form.Brush().SetColor(clSilver);
         form.Show();
-        const QImage image = form.Host().Client()->grab().toImage();
+        const QImage image = vcl::detail::HostOf(form).Client()->grab().toImage();
         QCOMPARE(image.pixel(2, 2), Rgb(clSilver));
         QCOMPARE(image.pixel(150, 80), Rgb(clSilver));
         QCOMPARE(image.pixel(50, 30), Rgb(clBtnFace));

@@ -7,7 +7,7 @@
 
 #include "vcl/form.h"
 #include "vcl/up_down.h"
-#include "vcl/widget_host.h"
+#include "widget_host.h"
 
 #include <QtTest>
 
@@ -33,7 +33,7 @@ struct UpDownForm {
         };
         form.Show();
     }
-    QWidget* Widget() const { return upDown->Host().Widget(); }
+    QWidget* Widget() const { return vcl::detail::HostOf(*upDown).Widget(); }
     QPoint Up() const { return {12, 8}; }
     QPoint Down() const { return {12, 25}; }
 };

@@ -4,7 +4,8 @@
 // with, the event bindings, and the scaling of the fixed controls for another line height.
 
 #include "tests/window/window_test.h"
-#include "vcl/qt_values.h"
+#include "qt_graphics.h"
+#include "qt_values.h"
 
 #include <QApplication>
 #include <QIcon>

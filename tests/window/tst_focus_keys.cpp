@@ -6,24 +6,6 @@
 
 using namespace vcl;
 
-namespace {
-
-// A control named as in the description, or an item of RadioGroup1 by its text.
-QWidget* Named(const QString& name) {
-    const auto& items = Form1->RadioGroup1->Items();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (QString::fromStdString(items[i]) == name) return detail::RadioItems(*Form1->RadioGroup1)[i];
-    return W(static_cast<TWinControl*>(Form1->FindComponent(name.toStdString())));
-}
-
-// A key where Qt sends it: to the focused widget, or to the window when none has the focus.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : W(Form1), key, modifiers);
-}
-
-}  // namespace
-
 class TstFocusKeys : public QObject {
     Q_OBJECT
 private slots:
@@ -32,7 +14,7 @@ private slots:
         Form1->BitBtn1->SetFocus();
     }
     // Whatever a test clicked, the reset puts the board back in its start state.
-    void cleanup() { Press(Qt::Key_Escape); }
+    void cleanup() { Key(Qt::Key_Escape); }
 
     // In GroupBox1, Right from BitBtn1 passes BitBtn2 and BitBtn3 and skips UpDown1 (it takes
     // no focus) and the disabled Edit1: three presses reach StaticText4, four StaticText5. The
@@ -52,21 +34,21 @@ private slots:
         QFETCH(QString, staticText);
         QFETCH(bool, forward);
         QFETCH(QString, expected);
-        for (int i = 0; i < rights; ++i) Press(Qt::Key_Right);
+        for (int i = 0; i < rights; ++i) Key(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), Named(staticText));
         if (forward)
-            Press(Qt::Key_Tab);
+            Key(Qt::Key_Tab);
         else
-            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), Named(expected));
     }
 
     // The way the fault showed: at start, Right three times, Tab, Space. Had Tab jumped to the
     // first tab stop, BitBtn1, Space would have confirmed the colour.
     void spaceAfterTabFromStaticTextConfirmsNothing() {
-        for (int i = 0; i < 3; ++i) Press(Qt::Key_Right);
-        Press(Qt::Key_Tab);
-        Press(Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Space);
         QVERIFY(Form1->BitBtn1->Enabled());
         QVERIFY(!Form1->UpDown1->Enabled());
         QCOMPARE(Form1->RadioGroup1->ItemIndex(), 0);

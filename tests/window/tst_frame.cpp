@@ -21,16 +21,6 @@ namespace {
 
 QScrollArea* ScrollArea() { return W(Form1)->findChild<QScrollArea*>(); }
 
-// A stop named as in the description, an item of RadioGroup1 by its text, or "P<i>" for the
-// button of position i.
-QWidget* Stop(const QString& name) {
-    if (name.startsWith('P')) return W(Form1->Tables.PositionButtons[name.mid(1).toInt()]);
-    const auto& items = Form1->RadioGroup1->Items();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (QString::fromStdString(items[i]) == name) return detail::RadioItems(*Form1->RadioGroup1)[i];
-    return W(static_cast<TWinControl*>(Form1->FindComponent(name.toStdString())));
-}
-
 QString NameOf(const QWidget* widget) {
     for (int i = 0; i < kPositionCount; ++i)
         if (W(Form1->Tables.PositionButtons[i]) == widget) return QString("P%1").arg(i);
@@ -45,7 +35,7 @@ std::map<const TComponent*, QRect> Places() {
         auto* c = dynamic_cast<const TControl*>(Form1->Components(i));
         if (!c || c == Form1->StatusBar1) continue;
         places[c] = QRect(c->Left(), c->Top(), c->Width(), c->Height());
-        if (auto* w = dynamic_cast<const TWinControl*>(c)) places[c] = w->Host().Widget()->geometry();
+        if (auto* w = dynamic_cast<const TWinControl*>(c)) places[c] = vcl::detail::HostOf(*w).Widget()->geometry();
     }
     return places;
 }
@@ -137,7 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(W(Form1)));
 
         for (const bool forward : {true, false}) {
-            Stop(stops.front())->setFocus(Qt::OtherFocusReason);
+            Named(stops.front())->setFocus(Qt::OtherFocusReason);
             QCOMPARE(NameOf(QApplication::focusWidget()), stops.front());
             const int n = int(stops.size());
             for (int step = 1; step <= n; ++step) {
@@ -176,7 +166,7 @@ private slots:
             if (key == "Backtab") Key(Qt::Key_Backtab, Qt::ShiftModifier);
             else Key(key == "Tab" ? Qt::Key_Tab : key == "Down" ? Qt::Key_Down : key == "Right" ? Qt::Key_Right : Qt::Key_Return);
         }
-        QWidget* widget = Stop(focused);
+        QWidget* widget = Named(focused);
         QCOMPARE(NameOf(QApplication::focusWidget()), focused);
 
         const QImage marked = Grab(widget);

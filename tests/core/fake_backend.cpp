@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fake_backend.h"
+
+#include "vcl/control.h"
+
+#include <cstdio>
+
+namespace vcl {
+
+namespace {
+
+// A window that keeps its place and knows its parent; the focus is one window at a time.
+class FakeWindow : public backend::NativeWindow {
+public:
+    using NativeWindow::NativeWindow;
+    ~FakeWindow() override {
+        if (testing::FocusedWindow() == this) testing::FocusedWindow() = nullptr;
+    }
+    void SetParent(NativeWindow* parent) override { parent_ = static_cast<FakeWindow*>(parent); }
+    // As a toolkit's resize event does, a new size lays the aligned children out again.
+    void SetGeometry(int, int, int width, int height) override {
+        if (width == width_ && height == height_) return;
+        width_ = width, height_ = height;
+        ClientResized();
+    }
+    void SetVisible(bool) override {}
+    void SetEnabled(bool) override {}
+    void SetFont(const TFont&) override {}
+    void SetName(const std::string&) override {}
+    void Invalidate() override {}
+    void InvalidateClient(const TRect&) override {}
+    int ClientWidth() const override { return width_; }
+    int ClientHeight() const override { return height_; }
+    bool HasFocus() const override {
+        for (const FakeWindow* w = static_cast<FakeWindow*>(testing::FocusedWindow()); w; w = w->parent_)
+            if (w == this) return true;
+        return false;
+    }
+    void SetFocus() override { testing::FocusedWindow() = this; }
+    bool ReleaseFocus() override {
+        if (!HasFocus()) return false;
+        testing::FocusedWindow() = nullptr;
+        return true;
+    }
+
+private:
+    FakeWindow* parent_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+class FakeBackend : public backend::Backend {
+public:
+    TTextExtent MeasureText(const TFont&, const std::string& text) override {
+        return {int(text.size()) * testing::kCharWidth, testing::kLineHeight};
+    }
+    std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind, TWinControl& control) override {
+        return std::make_unique<FakeWindow>(control);
+    }
+    void VisibilityChanged(const TControl&) override {}
+    void CaptionChanged(const TControl& control, const std::string& before) override {
+        testing::Told().push_back("CaptionChanged " + control.Name() + " from '" + before + "'");
+    }
+    void BrushChanged(const TControl&) override {}
+    void FocusLeft(const TForm&) override { testing::Told().push_back("FocusLeft"); }
+    void ControlDestroyed(const TControl&) override {}
+};
+
+std::string Format(const char* format, auto... values) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+}  // namespace
+
+backend::Backend& backend::TheBackend() {
+    static FakeBackend fake;
+    return fake;
+}
+
+namespace testing {
+
+backend::NativeWindow*& FocusedWindow() {
+    static backend::NativeWindow* focused = nullptr;
+    return focused;
+}
+
+std::vector<std::string>& Told() {
+    static std::vector<std::string> told;
+    return told;
+}
+
+void RecordingCanvas::FillRect(const TRect& r, TColor color) {
+    Calls.push_back(Format("FillRect %d %d %d %d #%06x", r.Left, r.Top, r.Right, r.Bottom, unsigned(color)));
+}
+void RecordingCanvas::TextOut(int x, int y, const std::string& text, const TFont&) {
+    Calls.push_back(Format("TextOut %d %d '%s'", x, y, text.c_str()));
+}
+void RecordingCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {
+    Calls.push_back(Format("Ellipse %d %d %d %d #%06x #%06x", r.Left, r.Top, r.Right, r.Bottom, unsigned(brush), unsigned(pen)));
+}
+void RecordingCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) {
+    Calls.push_back(Format("Line %d %d %d %d #%06x", x1, y1, x2, y2, unsigned(pen)));
+}
+
+}  // namespace testing
+}  // namespace vcl

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TGroupBox: a container with an etched frame and its caption set into the frame's top edge.
+
+#include "vcl/control.h"
+
+#include <string>
+
+namespace vcl {
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Grouping; }
+    std::string AccessibleCaption() const override { return Caption(); }
+
+protected:
+    void PaintBackground(TCanvas& canvas) const override;
+
+private:
+    std::string caption_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vcl/accessibility.h"
+
+#include "accessible_events.h"
+#include "accessible_objects.h"
+#include "vcl/form.h"
+#include "qt_values.h"
+#include "vcl/up_down.h"
+#include "widget_host.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QWidget>
+
+#include <set>
+#include <unordered_map>
+
+namespace vcl {
+
+namespace {
+
+// What the form's describer says, before the layer's defaults.
+TAccessibleInfo Described(const TControl& control) {
+    TAccessibleInfo info;
+    if (const TForm* form = control.ParentForm(); form && form->AccessibleDescriber()) form->AccessibleDescriber()(control, info);
+    return info;
+}
+
+// The caption a control shows, as a screen reader should speak it: without the accelerator's
+// ampersand.
+std::string CaptionOf(const TControl& control) { return control.AccessibleCaption(); }
+
+// A label's caption as the name of the control it labels: "Anzahl:" names a field "Anzahl".
+std::string LabelName(const TControl& label) {
+    std::string name = CaptionOf(label);
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type) {
+    QAccessibleEvent event(iface, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Tells the screen reader the object's new description. Qt 6.4's bridge sends a changed
+// description as an object reference where the text belongs, and Orca has nothing to speak; so
+// the signal goes out here with the text, on the bridge's own connection to the accessibility bus
+// and for the object's path as the bridge names it. Without that connection nothing is sent.
+void SendDescription(QAccessibleInterface* iface, const QString& text) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!iface || !bus.isConnected()) return;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(text))
+           << QVariantMap();
+    bus.send(signal);
+}
+
+// What an event changed, told once it has been handled: a description that changes several
+// times in one event (a switch recolours an indicator, then writes the total) is told once, with
+// its final text, and one that ends as it began is not told at all.
+struct Pending {
+    std::set<const TControl*> changed;
+    std::vector<std::pair<const TForm*, std::string>> news;
+    // The description each control had when it was last told (or first asked about).
+    std::unordered_map<const TControl*, std::string> told;
+    bool scheduled = false;
+};
+
+Pending& Pend() {
+    // Never destroyed, as the widget hosts: a control that outlives main() still takes its
+    // entries out.
+    static auto& pending = *new Pending;
+    return pending;
+}
+
+// The object where the keyboard is in the form: its focused control's, or the form's own.
+QAccessibleInterface* KeyboardPlace(const TForm& form) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == detail::HostOf(form).Widget()->window()) return QAccessible::queryAccessibleInterface(focus);
+    return detail::AccessibleOf(form);
+}
+
+void Flush() {
+    Pending& pending = Pend();
+    pending.scheduled = false;
+    for (const TControl* control : std::exchange(pending.changed, {})) {
+        std::string description = AccessibleInfo(*control).Description;
+        std::string& told = pending.told[control];
+        if (description == told) continue;
+        told = std::move(description);
+        SendDescription(detail::AccessibleOf(*control), detail::ToQString(told));
+    }
+    for (const auto& [form, text] : std::exchange(pending.news, {})) SendDescription(KeyboardPlace(*form), detail::ToQString(text));
+}
+
+void Schedule() {
+    Pending& pending = Pend();
+    if (std::exchange(pending.scheduled, true)) return;
+    QMetaObject::invokeMethod(qApp, &Flush, Qt::QueuedConnection);
+}
+
+void DescriptionChanged(const TControl& control) {
+    // The text before the change is the one the reader knows, so that a change back is none.
+    Pend().told.try_emplace(&control, AccessibleInfo(control).Description);
+    Pend().changed.insert(&control);
+    Schedule();
+}
+
+// The controls whose description follows this one's are told once the event is handled.
+void AnnounceAffected(const TAccessibleInfo& info) {
+    for (const TControl* affected : info.Affects) DescriptionChanged(*affected);
+}
+
+}  // namespace
+
+void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) { form.describer_ = std::move(describer); }
+
+void Announce(const TForm& form, std::string text) {
+    if (!QAccessible::isActive()) return;
+    Pend().news.emplace_back(&form, std::move(text));
+    Schedule();
+}
+
+TAccessibleInfo AccessibleInfo(const TControl& control) {
+    TAccessibleInfo info = Described(control);
+    if (info.Name.empty()) info.Name = info.LabelledBy ? LabelName(*info.LabelledBy) : CaptionOf(control);
+    return info;
+}
+
+namespace detail {
+
+void InstallAccessibility() { QAccessible::installFactory(MakeAccessible); }
+
+void AccessibleCaptionChanged(const TControl& control, const std::string& before) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* iface = AccessibleOf(control);
+    QAccessibleTextUpdateEvent text(iface, 0, ToQString(before), ToQString(CaptionOf(control)));
+    QAccessible::updateAccessibility(&text);
+    const TAccessibleInfo info = Described(control);
+    if (info.Name.empty() && !info.LabelledBy) Send(iface, QAccessible::NameChanged);
+    AnnounceAffected(info);
+}
+
+void AccessibleVisibilityChanged(const TControl& control) {
+    if (!QAccessible::isActive() || dynamic_cast<const TWinControl*>(&control)) return;  // Qt tells of widgets
+    if (Described(control).Ignored) return;  // not in the tree
+    QAccessibleInterface* iface = AccessibleOf(control);
+    Send(iface, control.Visible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::State shown;
+    shown.invisible = true;
+    shown.offscreen = true;
+    QAccessibleStateChangeEvent event(iface, shown);
+    QAccessible::updateAccessibility(&event);
+    AnnounceAffected(Described(control));
+}
+
+void AccessibleBrushChanged(const TControl& control) {
+    if (!QAccessible::isActive()) return;
+    DescriptionChanged(control);
+    const TAccessibleInfo info = Described(control);
+    AnnounceAffected(info);
+    // A brush can change what a control that follows it reads as checked.
+    for (const TControl* affected : info.Affects) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(AccessibleOf(*affected), checked);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void AccessibleStepped(const TUpDown& upDown, bool moved) {
+    const TForm* form = upDown.ParentForm();
+    if (!form || !QAccessible::isActive()) return;
+    Announce(*form, AccessibleInfo(upDown).Name + (moved ? " " : " bleibt ") + std::to_string(upDown.Position()));
+}
+
+void AccessibleFocusLeft(const TForm& form) {
+    if (!QAccessible::isActive()) return;
+    Send(AccessibleOf(form), QAccessible::Focus);
+}
+
+void AccessibleValueChanged(const TUpDown& upDown) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(AccessibleOf(upDown), int(upDown.Position()));
+    QAccessible::updateAccessibility(&event);
+}
+
+void AccessibleControlDestroyed(const TControl& control) {
+    Pend().changed.erase(&control);
+    Pend().told.erase(&control);
+    std::erase_if(Pend().news, [&](const auto& news) { return news.first == &control; });
+    ForgetAccessible(control);
+}
+
+}  // namespace detail
+}  // namespace vcl

@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessible_objects.h"
+
+#include "vcl/accessibility.h"
+#include "vcl/button.h"
+#include "vcl/form.h"
+#include "qt_graphics.h"
+#include "qt_values.h"
+#include "vcl/radio_group.h"
+#include "radio_items.h"
+#include "vcl/up_down.h"
+#include "widget_host.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QRadioButton>
+#include <QFontMetrics>
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <unordered_map>
+
+namespace vcl::detail {
+
+namespace {
+
+QString NameOf(const TControl& control) { return ToQString(AccessibleInfo(control).Name); }
+
+QAccessible::Role RoleOf(const TControl& control) {
+    switch (control.AccessibleRole()) {
+    case TAccessibleRole::Client: return QAccessible::Client;
+    case TAccessibleRole::Graphic: return QAccessible::Graphic;
+    case TAccessibleRole::StaticText: return QAccessible::StaticText;
+    case TAccessibleRole::Window: return QAccessible::Window;
+    case TAccessibleRole::PushButton: return QAccessible::PushButton;
+    case TAccessibleRole::Grouping: return QAccessible::Grouping;
+    case TAccessibleRole::Pane: return QAccessible::Pane;
+    case TAccessibleRole::EditableText: return QAccessible::EditableText;
+    case TAccessibleRole::SpinBox: return QAccessible::SpinBox;
+    case TAccessibleRole::StatusBar: return QAccessible::StatusBar;
+    }
+    return QAccessible::Client;
+}
+
+// The labelled-by pairs the control is part of, either side.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const TControl& control,
+                                                                          QAccessible::Relation match) {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations;
+    const TAccessibleInfo info = AccessibleInfo(control);
+    if ((match & QAccessible::Label) && info.LabelledBy)
+        relations.append({AccessibleOf(*info.LabelledBy), QAccessible::Label});
+    if (!(match & QAccessible::Labelled)) return relations;
+    const TControl* parent = control.Parent();
+    if (!parent) return relations;
+    // A label names a control beside it: look among its siblings and their children.
+    const std::function<void(const TWinControl&)> scan = [&](const TWinControl& container) {
+        for (int i = 0; i < container.ControlCount(); ++i) {
+            const TControl* other = container.Controls(i);
+            if (other != &control && AccessibleInfo(*other).LabelledBy == &control)
+                relations.append({AccessibleOf(*other), QAccessible::Labelled});
+            if (const auto* windowed = dynamic_cast<const TWinControl*>(other)) scan(*windowed);
+        }
+    };
+    if (const TForm* form = control.ParentForm()) scan(*form);
+    return relations;
+}
+
+// Whether a control is on the screen: it and every container around it visible.
+bool Showing(const TControl& control) {
+    for (const TControl* c = &control; c; c = c->Parent())
+        if (!c->Visible()) return false;
+    return true;
+}
+
+// The actions in German, as the rest of what the window says: the bus hands a screen reader
+// the names an object lists, and the toolkit's own are English.
+const std::pair<QString, QString>& ActionWords(int i) {
+    static const std::pair<QString, QString> words[] = {
+        {QAccessibleActionInterface::pressAction(), QStringLiteral("Drücken")},
+        {QAccessibleActionInterface::increaseAction(), QStringLiteral("Erhöhen")},
+        {QAccessibleActionInterface::decreaseAction(), QStringLiteral("Verringern")},
+        {QAccessibleActionInterface::setFocusAction(), QStringLiteral("Fokussieren")},
+        {QAccessibleActionInterface::toggleAction(), QStringLiteral("Auswählen")},
+    };
+    return words[i];
+}
+constexpr int kActionWords = 5;
+
+QStringList InGerman(QStringList names) {
+    for (QString& name : names)
+        for (int i = 0; i < kActionWords; ++i)
+            if (name == ActionWords(i).first) name = ActionWords(i).second;
+    return names;
+}
+
+// The toolkit's name of an action, from either word.
+QString ToolkitAction(const QString& name) {
+    for (int i = 0; i < kActionWords; ++i)
+        if (name == ActionWords(i).second) return ActionWords(i).first;
+    return name;
+}
+
+void AddChecked(const TControl& control, QAccessible::State& state) {
+    if (const auto checked = AccessibleInfo(control).Checked) {
+        state.checkable = true;
+        state.checked = *checked;
+    }
+}
+
+// The text of a control that shows text and takes none: a screen reader's review keys read it
+// through this, character by character or whole.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        if (endOffset < 0) endOffset = characterCount();
+        return Content().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Content().size()); }
+    // Where each character stands on the screen: a review cursor reads text by its place, and
+    // without these boxes a screen reader reads the object's name instead.
+    QRect characterRect(int offset) const override {
+        const QString content = Content();
+        if (offset < 0 || offset >= content.size()) return {};
+        const QRect area = TextArea();
+        const QFontMetrics metrics(TextFont());
+        return {area.left() + metrics.horizontalAdvance(content.left(offset)), area.top(),
+                metrics.horizontalAdvance(content.at(offset)), area.height()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString Content() const = 0;
+    // The text's place on the screen (empty while not shown) and its font.
+    virtual QRect TextArea() const = 0;
+    virtual QFont TextFont() const = 0;
+};
+
+// A control its container paints (a label or a shape): it has no widget, so its object is the
+// layer's own, placed among its container's children.
+class GraphicAccessible : public QAccessibleInterface, public ReadOnlyText {
+public:
+    explicit GraphicAccessible(const TGraphicControl& control) : control_(control) {}
+    // Both bases name a text(); keep the text interface's beside the one overridden below.
+    using ReadOnlyText::text;
+
+    const TGraphicControl& Control() const { return control_; }
+
+    bool isValid() const override { return true; }  // dropped before its control goes
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        const TWinControl* parent = control_.Parent();
+        return parent ? detail::HostOf(*parent).Widget()->window()->windowHandle() : nullptr;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return LabelRelations(control_, match);
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return control_.Parent() ? AccessibleOf(*control_.Parent()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return NameOf(control_);
+        case QAccessible::Description: return ToQString(AccessibleInfo(control_).Description);
+        case QAccessible::Value: return Content();
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        // As for a hidden widget: a control that is not shown takes no room on the screen.
+        const TWinControl* parent = control_.Parent();
+        if (!parent || !Showing(control_)) return {};
+        const QPoint topLeft = detail::HostOf(*parent).Client()->mapToGlobal(QPoint(control_.Left(), control_.Top()));
+        return {topLeft, QSize(control_.Width(), control_.Height())};
+    }
+    QAccessible::Role role() const override {
+        return RoleOf(control_);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !Showing(control_);
+        state.offscreen = state.invisible;
+        state.disabled = !control_.Enabled();
+        state.readOnly = true;
+        AddChecked(control_, state);
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && (control_.AccessibleText() || AccessibleInfo(control_).Text))
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+
+protected:
+    QString Content() const override {
+        if (const auto text = control_.AccessibleText()) return ToQString(*text);
+        return ToQString(AccessibleInfo(control_).Text.value_or(std::string()));
+    }
+    QRect TextArea() const override { return rect(); }
+    QFont TextFont() const override { return ToQFont(control_.Font()); }
+
+private:
+    const TGraphicControl& control_;
+};
+
+// The widget of a windowed control. Its children are the control's own, windowed and painted,
+// in the order they were placed (the form's scroll area and client widget are left out), and a
+// radio group's items; the kind of control decides its role and what more it offers: a button
+// can be pressed, an up-down has a value and can be stepped, an edit and a static text have text.
+class WindowedAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyText {
+public:
+    WindowedAccessible(TWinControl& control, QWidget* widget) : QAccessibleWidget(widget, RoleOf(control)), control_(control) {}
+    using ReadOnlyText::text;  // as in GraphicAccessible
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return NameOf(control_);
+        case QAccessible::Description: return ToQString(AccessibleInfo(control_).Description);
+        case QAccessible::Value:
+            if (const auto* upDown = dynamic_cast<const TUpDown*>(&control_)) return QString::number(upDown->Position());
+            if (control_.AccessibleRole() == TAccessibleRole::EditableText) return Content();
+            return {};
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (control_.AccessibleRole() == TAccessibleRole::EditableText) state.readOnly = true;
+        // While no control has the focus, the keys go to the active form itself.
+        if (control_.AsForm() && !QApplication::focusWidget() && widget()->isActiveWindow())
+            state.focused = true;
+        AddChecked(control_, state);
+        return state;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return LabelRelations(control_, match);
+    }
+
+    QAccessibleInterface* parent() const override {
+        return control_.Parent() ? AccessibleOf(*control_.Parent()) : QAccessibleWidget::parent();
+    }
+    int childCount() const override { return int(InTree().size() + Items().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& shown = InTree();
+        if (index < 0) return nullptr;
+        if (std::size_t(index) < shown.size()) return AccessibleOf(*shown[std::size_t(index)]);
+        const auto items = Items();
+        const auto item = std::size_t(index) - shown.size();
+        return item < items.size() ? QAccessible::queryAccessibleInterface(items[item]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child) return i;
+        return -1;
+    }
+    // Windowed children lie above painted ones, later ones above earlier ones.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* painted = nullptr;
+        for (int i = childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* candidate = child(i);
+            if (!candidate || candidate->state().invisible || !candidate->rect().contains(x, y)) continue;
+            if (candidate->object()) return candidate;
+            if (!painted) painted = candidate;
+        }
+        return painted;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface && dynamic_cast<const TUpDown*>(&control_))
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface &&
+            control_.AccessibleText())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // A button is pressed and an up-down stepped exactly as by the mouse, and only while the
+    // mouse could reach them.
+    QStringList actionNames() const override {
+        QStringList names;
+        if (dynamic_cast<const TButton*>(&control_)) names << pressAction();
+        if (dynamic_cast<const TUpDown*>(&control_)) names << increaseAction() << decreaseAction();
+        return InGerman(names + QAccessibleWidget::actionNames());
+    }
+    QString localizedActionName(const QString& name) const override { return InGerman({name}).front(); }
+    QString localizedActionDescription(const QString&) const override { return {}; }
+    // The keys that press a button from anywhere in the window, as mnemonic;sequence;shortcut:
+    // its accelerator letter (Orca speaks the letter; the window takes it with Alt and alone),
+    // Esc for the cancelling button, Enter for the default one.
+    QStringList keyBindingsForAction(const QString& word) const override {
+        const QString name = ToolkitAction(word);
+        const auto* button = dynamic_cast<const TButton*>(&control_);
+        if (!button || name != pressAction()) return QAccessibleWidget::keyBindingsForAction(name);
+        const std::string& caption = button->Caption();
+        if (const auto amp = caption.find('&'); amp != std::string::npos && amp + 1 < caption.size() && caption[amp + 1] != '&') {
+            const QString letter = ToQString(caption.substr(amp + 1, 1)).toLower();
+            return {QStringLiteral("<Alt>") + letter};
+        }
+        if (button->Cancel()) return {QStringLiteral(";;Escape")};
+        if (button->Default()) return {QStringLiteral(";;Return")};
+        return {};
+    }
+    void doAction(const QString& word) override {
+        const QString name = ToolkitAction(word);
+        if (!control_.CanFocus()) return;
+        if (auto* button = dynamic_cast<TButton*>(&control_); button && name == pressAction()) button->Click();
+        else if (auto* upDown = dynamic_cast<TUpDown*>(&control_); upDown && name == increaseAction())
+            upDown->Step(TUDBtnType::btNext);
+        else if (upDown && name == decreaseAction())
+            upDown->Step(TUDBtnType::btPrev);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    // The value of an up-down is its position; setting it from outside would bypass its click
+    // event, which the program relies on, so it is read only.
+    QVariant currentValue() const override { return UpDown().Position(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return UpDown().Max(); }
+    QVariant minimumValue() const override { return UpDown().Min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+protected:
+    QRect TextArea() const override { return rect(); }
+    QFont TextFont() const override { return widget()->font(); }
+    QString Content() const override {
+        const auto text = control_.AccessibleText();
+        return text ? ToQString(*text) : QString();
+    }
+
+private:
+    std::vector<QRadioButton*> Items() const {
+        const auto* group = dynamic_cast<const TRadioGroup*>(&control_);
+        return group ? RadioItems(*group) : std::vector<QRadioButton*>{};
+    }
+    const TUpDown& UpDown() const { return static_cast<const TUpDown&>(control_); }
+    // The controls that are in the tree, in the order they were placed. Whether a control is
+    // left out never changes, so the list is made again only when controls were added.
+    const std::vector<const TControl*>& InTree() const {
+        if (shownOf_ != control_.ControlCount()) {
+            shown_.clear();
+            for (int i = 0; i < control_.ControlCount(); ++i)
+                if (!AccessibleInfo(*control_.Controls(i)).Ignored) shown_.push_back(control_.Controls(i));
+            shownOf_ = control_.ControlCount();
+        }
+        return shown_;
+    }
+
+    TWinControl& control_;
+    mutable std::vector<const TControl*> shown_;
+    mutable int shownOf_ = -1;
+};
+
+// An item of a radio group: a radio button, its state and its action in German (the toolkit's
+// own object for it says "Toggle" and "Toggles the state").
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return Button()->text().remove('&');
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return InGerman(QStringList{toggleAction()} + QAccessibleWidget::actionNames()); }
+    QString localizedActionName(const QString& name) const override { return InGerman({name}).front(); }
+    QString localizedActionDescription(const QString&) const override { return {}; }
+    void doAction(const QString& word) override {
+        const QString name = ToolkitAction(word);
+        if (name != toggleAction()) return QAccessibleWidget::doAction(name);
+        if (Button()->isEnabled() && Button()->isVisible()) Button()->click();
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+std::unordered_map<const TControl*, QAccessible::Id>& GraphicIds() {
+    // Never destroyed, as the widget hosts: a control that outlives main() still takes its
+    // entry out.
+    static auto& ids = *new std::unordered_map<const TControl*, QAccessible::Id>;
+    return ids;
+}
+
+}  // namespace
+
+QAccessibleInterface* AccessibleOf(const TControl& control) {
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(&control))
+        return QAccessible::queryAccessibleInterface(detail::HostOf(*windowed).Widget());
+    if (const auto known = GraphicIds().find(&control); known != GraphicIds().end())
+        return QAccessible::accessibleInterface(known->second);
+    const auto* graphic = dynamic_cast<const TGraphicControl*>(&control);
+    if (!graphic) return nullptr;
+    auto* made = new GraphicAccessible(*graphic);
+    GraphicIds().emplace(&control, QAccessible::registerAccessibleInterface(made));
+    return made;
+}
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* item = qobject_cast<QAbstractButton*>(widget); item && item->parentWidget() &&
+        dynamic_cast<const TRadioGroup*>(WidgetHost::ControlOf(item->parentWidget())))
+        return new RadioItemAccessible(item);
+    TWinControl* control = WidgetHost::ControlOf(widget);
+    // The form's client widget carries the form too; only a control's own widget stands for it.
+    if (!control || detail::HostOf(*control).Widget() != widget) return nullptr;
+    return new WindowedAccessible(*control, widget);
+}
+
+void ForgetAccessible(const TControl& control) {
+    const auto known = GraphicIds().find(&control);
+    if (known == GraphicIds().end()) return;
+    QAccessible::deleteAccessibleInterface(known->second);
+    GraphicIds().erase(known);
+}
+
+}  // namespace vcl::detail

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vcl/button.h"
+
+#include "focus_mark.h"
+#include "vcl/form.h"
+#include "handler_call.h"
+#include "qt_values.h"
+#include "widget_host.h"
+
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <cctype>
+
+namespace vcl {
+
+namespace {
+
+// The Qt widget behind TButton and TBitBtn.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(TButton& button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TButton* button_;
+};
+
+ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { button_->Click(); });
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    const bool marked = detail::ShowsFocusMark(*this);
+    // The focus mark lies 3 pixels inside the edge, within the bevel and clear of the Enter frame.
+    const QRect markArea = rect().adjusted(3, 3, -3, -3);
+    const bool bitmap = button_->HasGlyph();
+    if (!bitmap && !marked) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (marked) option.state &= ~QStyle::State_HasFocus;  // the mark replaces the style's focus look
+    if (!bitmap) {
+        painter.drawControl(QStyle::CE_PushButton, option);
+        detail::PaintFocusMark(painter, markArea);
+        return;
+    }
+    // The style draws the face (and the focus, where no mark is shown); glyph and caption are
+    // placed here, since the style's own layout puts less than 4 pixels between them and the
+    // pair off centre.
+    const QString caption = option.text;
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) textFlags |= Qt::TextHideMnemonic;
+    const QSize glyph = iconSize();
+    const int captionWidth = caption.isEmpty() ? 0 : fontMetrics().size(textFlags, caption).width();
+    const int groupWidth = glyph.width() + (caption.isEmpty() ? 0 : TButton::kGlyphSpacing + captionWidth);
+    QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const int left = contents.left() + (contents.width() - groupWidth) / 2;
+    const QPixmap picture = icon().pixmap(glyph, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    painter.drawPixmap(QRect(QPoint(left, contents.top() + (contents.height() - glyph.height()) / 2), glyph), picture);
+    const QRect captionArea(left + glyph.width() + TButton::kGlyphSpacing, contents.top(), captionWidth, contents.height());
+    style()->drawItemText(&painter, captionArea, textFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+
+    // The extra frame while Enter would click the button.
+    const TForm* form = button_->ParentForm();
+    if (form && form->EnterWouldClick(*button_)) {
+        painter.setPen(QPen(detail::ToQColor(clWindowFrame), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (marked) detail::PaintFocusMark(painter, markArea);
+}
+
+}  // namespace
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+    Attach(std::make_unique<detail::WidgetHost>(*this, new ButtonWidget(*this)));
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    static_cast<QPushButton*>(detail::HostOf(*this).Widget())->setText(detail::ToQString(caption));
+}
+
+void TButton::SetDefault(bool value) {
+    default_ = value;
+    Invalidate();
+}
+
+std::string TButton::AccessibleCaption() const {
+    std::string shown;
+    for (std::size_t i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == '&' && i + 1 < caption_.size()) ++i;  // "&&" shows one ampersand
+        shown += caption_[i];
+    }
+    return shown;
+}
+
+char TButton::Accelerator() const {
+    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
+        if (caption_[i] != '&') continue;
+        if (caption_[i + 1] != '&') return char(std::tolower(static_cast<unsigned char>(caption_[i + 1])));
+        ++i;  // "&&" is a literal ampersand
+    }
+    return 0;
+}
+
+void TButton::Click() {
+    if (TForm* form = ParentForm(); form && modalResult_ != 0) form->SetModalResult(modalResult_);
+    detail::Invoke([this] {
+        if (OnClick) OnClick(this);
+    });
+}
+
+}  // namespace vcl

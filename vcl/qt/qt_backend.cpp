@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_backend.h"
+
+#include "accessible_events.h"
+#include "qt_graphics.h"
+#include "widget_host.h"
+
+namespace vcl {
+
+namespace detail {
+
+TTextExtent QtBackend::MeasureText(const TFont& font, const std::string& text) { return detail::MeasureText(font, text); }
+
+std::unique_ptr<backend::NativeWindow> QtBackend::CreateWindow(backend::WindowKind kind, TWinControl& control) {
+    switch (kind) {
+    case backend::WindowKind::Container: break;
+    }
+    return std::make_unique<WidgetHost>(control, new ContainerWidget(control));
+}
+
+void QtBackend::VisibilityChanged(const TControl& control) { AccessibleVisibilityChanged(control); }
+void QtBackend::CaptionChanged(const TControl& control, const std::string& before) {
+    AccessibleCaptionChanged(control, before);
+}
+void QtBackend::BrushChanged(const TControl& control) { AccessibleBrushChanged(control); }
+void QtBackend::FocusLeft(const TForm& form) { AccessibleFocusLeft(form); }
+void QtBackend::ControlDestroyed(const TControl& control) { AccessibleControlDestroyed(control); }
+
+}  // namespace detail
+
+backend::Backend& backend::TheBackend() {
+    static detail::QtBackend qt;
+    return qt;
+}
+
+}  // namespace vcl

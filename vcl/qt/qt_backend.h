@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The desktop backend: the component layer realised with Qt Widgets.
+
+#include "vcl/backend.h"
+#include "vcl/graphics.h"
+
+namespace vcl::detail {
+
+class QtBackend : public backend::Backend {
+public:
+    TTextExtent MeasureText(const TFont& font, const std::string& text) override;
+    std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind kind, TWinControl& control) override;
+
+    void VisibilityChanged(const TControl& control) override;
+    void CaptionChanged(const TControl& control, const std::string& before) override;
+    void BrushChanged(const TControl& control) override;
+    void FocusLeft(const TForm& form) override;
+    void ControlDestroyed(const TControl& control) override;
+};
+
+}  // namespace vcl::detail

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Qt side of the layer's values, private to vcl/*.cpp (and to tests that look at real
+// widgets): colours, fonts and texts converted to Qt's, and the painter behind a canvas.
+
+#include "vcl/graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+#include <string>
+
+namespace vcl {
+
+namespace detail {
+
+QColor ToQColor(TColor color);
+// The XPM picture for a device pixel ratio of 1, and the larger pictures for denser displays.
+// Malformed larger pictures (size not Side x Side x 4 bytes) are left out.
+QIcon ToQIcon(const char* const* xpm, TLargerIcons larger);
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+inline std::string FromQString(const QString& text) { return text.toStdString(); }
+
+}  // namespace detail
+}  // namespace vcl
