@@ -2,7 +2,9 @@
 #include "qt_backend.h"
 
 #include "accessible_events.h"
+#include "edit_window.h"
 #include "qt_graphics.h"
+#include "status_bar_widget.h"
 #include "widget_host.h"
 
 namespace vcl {
@@ -14,6 +16,8 @@ TTextExtent QtBackend::MeasureText(const TFont& font, const std::string& text) {
 std::unique_ptr<backend::NativeWindow> QtBackend::CreateWindow(backend::WindowKind kind, TWinControl& control) {
     switch (kind) {
     case backend::WindowKind::Container: break;
+    case backend::WindowKind::StatusBar: return std::make_unique<WidgetHost>(control, new StatusBarWidget(control));
+    case backend::WindowKind::Edit: return std::make_unique<EditWindow>(control);
     }
     return std::make_unique<WidgetHost>(control, new ContainerWidget(control));
 }

@@ -8,11 +8,13 @@
 // that defines TheBackend() (vcl_qt on the desktop), and nothing in the core asks which one it
 // is. Only backends (and the core's own tests) see this header.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace vcl {
 
+using TColor = std::int32_t;
 class TCanvas;
 class TControl;
 class TFont;
@@ -57,6 +59,11 @@ public:
     // false when the focus was elsewhere.
     virtual bool ReleaseFocus() = 0;
 
+    // Of an edit: the text it holds, and the colour it shows it in while enabled.
+    virtual std::string Text() const { return {}; }
+    virtual void SetText(const std::string&) {}
+    virtual void SetTextColor(TColor) {}
+
 protected:
     // The control's own face, painted before its graphic children.
     void PaintBackground(TCanvas& canvas) const;
@@ -72,6 +79,10 @@ enum class WindowKind {
     // Paints the control's face and its graphic children; takes the focus only when the
     // program gives it (a static text, by the arrow keys).
     Container,
+    // A bar along the bottom edge with a size grip at its right end, filled with the control's colour.
+    StatusBar,
+    // A one-line text field with a sunken border, two pixels wide.
+    Edit,
 };
 
 class Backend {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/edit.h"
+#include "edit_window.h"
 
 #include "qt_canvas.h"
 #include "qt_values.h"
-#include "widget_host.h"
 
 #include <QLineEdit>
 #include <QPainter>
 
-namespace vcl {
+namespace vcl::detail {
 
 namespace {
 
@@ -20,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
         QPainter painter(this);
-        detail::QtCanvas canvas(painter);
+        QtCanvas canvas(painter);
         const int right = width() - 1, bottom = height() - 1;
         const auto ring = [&](int inset, TColor upperLeft, TColor lowerRight) {
             canvas.Line(inset, inset, right - inset, inset, upperLeft);
@@ -33,30 +32,27 @@ protected:
     }
 };
 
-QLineEdit* LineEdit(const TEdit& edit) { return static_cast<QLineEdit*>(detail::HostOf(edit).Widget()); }
+QLineEdit* MakeLineEdit() {
+    auto* widget = new EditWidget;
+    widget->setFrame(true);
+    return widget;
+}
 
 }  // namespace
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
-    auto* widget = new EditWidget;
-    widget->setFrame(true);
-    Attach(std::make_unique<detail::WidgetHost>(*this, widget));
-    SetTabStop(true);
-    SetColor(clWhite);
-    SetBounds(0, 0, 121, 21);
+EditWindow::EditWindow(TWinControl& control) : WidgetHost(control, MakeLineEdit()) {}
+
+QLineEdit* EditWindow::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }  // made above
+
+std::string EditWindow::Text() const { return FromQString(LineEdit()->text()); }
+
+void EditWindow::SetText(const std::string& text) { LineEdit()->setText(ToQString(text)); }
+
+// Disabled, the edit keeps the style's greyed text.
+void EditWindow::SetTextColor(TColor color) {
+    QPalette palette = LineEdit()->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Text, ToQColor(color));
+    LineEdit()->setPalette(palette);
 }
 
-std::string TEdit::Text() const { return detail::FromQString(LineEdit(*this)->text()); }
-
-void TEdit::SetText(const std::string& text) { LineEdit(*this)->setText(detail::ToQString(text)); }
-
-void TEdit::FontChanged() {
-    TWinControl::FontChanged();
-    // The font's colour while the edit is enabled; disabled, it shows greyed text, as edits do.
-    QPalette palette = LineEdit(*this)->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::Text, detail::ToQColor(Font().Color()));
-    LineEdit(*this)->setPalette(palette);
-}
-
-}  // namespace vcl
+}  // namespace vcl::detail
