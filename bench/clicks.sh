@@ -4,7 +4,7 @@
 # the last frame flushed to the screen: a position switched on, the count stepped up and the
 # reset, in lumetra and in the bare board (bare_board_window), which makes the same visible
 # changes with plain Qt widgets. The clicks are real input (XTEST, through xdotool) on an X server
-# of its own (xvfb-run); no session bus is started.
+# of its own (tools/on-x-server); no session bus is started.
 #
 # Callgrind zeroes its counts when the press reaches the window (Qt's xcb button-press handler)
 # and dumps them after every flush of a frame. A click's cost is the sum of the dumps from its
@@ -19,7 +19,7 @@
 # Prints one line per click: name, lumetra's instructions, the floor's, the ratio.
 set -euo pipefail
 
-for tool in xvfb-run xdotool valgrind import compare convert python3; do
+for tool in Xvfb xdotool valgrind import compare convert python3; do
     command -v "$tool" >/dev/null || { echo "clicks.sh: $tool is missing (tools/ensure-packages test installs it)" >&2; exit 1; }
 done
 build=$(realpath "$1")
@@ -28,7 +28,7 @@ repeats=${2:-4}
 
 if [[ "${LUMETRA_CLICKS_ON_XVFB:-}" != 1 ]]; then
     # 1600 × 900 holds the window at its designed place and size (281, 114, 1169 × 606).
-    LUMETRA_CLICKS_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$build" "$repeats"
+    LUMETRA_CLICKS_ON_XVFB=1 exec "$(dirname "$0")/../tools/on-x-server" 1600x900x24 "$0" "$build" "$repeats"
 fi
 
 work=$(mktemp -d)

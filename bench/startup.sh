@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The whole process, start -> first painted frame -> close, for lumetra beside a bare Qt window of
-# the same size with as many texts (text_window), on an X server of its own (xvfb-run). Both
+# the same size with as many texts (text_window), on an X server of its own (tools/on-x-server). Both
 # programs are run in turn, after one unmeasured run of each; the medians are printed with
 # lumetra's ratio to the floor. No session bus is started: Qt would otherwise have one launched,
 # which outlives the run and costs each start some milliseconds.
@@ -13,7 +13,7 @@ build=$(realpath "${1:-build/bench}")
 runs=${2:-10}
 
 if [[ "${LUMETRA_STARTUP_ON_XVFB:-}" != 1 ]]; then
-    LUMETRA_STARTUP_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+    LUMETRA_STARTUP_ON_XVFB=1 exec "$(dirname "$0")/../tools/on-x-server" 1280x1024x24 "$0" "$build" "$runs"
 fi
 
 probe="$build/bench/startup_probe"

@@ -11,7 +11,7 @@ program=$(realpath "${1:-$root/build/release/app/lumetra}")
 output=$(realpath -m "${2:-$root/docs/screenshot.png}")
 
 if [ -z "${LUMETRA_SHOT_DISPLAY:-}" ]; then
-  LUMETRA_SHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$program" "$output"
+  LUMETRA_SHOT_DISPLAY=1 exec "$root/tools/on-x-server" 1600x900x24 "$0" "$program" "$output"
 fi
 
 unset QT_QPA_PLATFORM

@@ -11,18 +11,7 @@ if [ -z "${LUMETRA_ON_BUS:-}" ]; then
   for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (tools/ensure-packages installs it)"; exit 77; }
   done
-  # The X server picks a free display itself and names it, so that runs side by side (other
-  # tests, other users of the machine) never race for the same one.
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  # -noreset: the server must not restart when its first client (the bus) leaves, or a program
-  # connecting at that moment is turned away.
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$fifo"' EXIT
-  read -r -t 10 display <"$fifo" || { echo "the X server did not start"; exit 1; }
-  DISPLAY=:$display LUMETRA_ON_BUS=1 dbus-run-session -- "$0" "$@"
-  exit
+  LUMETRA_ON_BUS=1 exec "$(dirname "$0")/../../tools/on-x-server" 1600x900x24 dbus-run-session -- "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM  # the real X server

@@ -16,10 +16,10 @@ set -euo pipefail
 program=$1 how=$2 helper=${3:-}
 
 if [ -z "${LUMETRA_E2E_DISPLAY:-}" ]; then
-  for tool in xvfb-run xauth xdotool xprop; do
+  for tool in Xvfb xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (tools/ensure-packages installs it)"; exit 1; }
   done
-  LUMETRA_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${LUMETRA_E2E_SCREEN:-1600x900x24}" "$0" "$@"
+  LUMETRA_E2E_DISPLAY=1 exec "$(dirname "$0")/../../tools/on-x-server" "${LUMETRA_E2E_SCREEN:-1600x900x24}" "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM  # the real X server, not the offscreen one of the unit tests
