@@ -204,9 +204,18 @@ LESSON = [
     ("space", ["Wertigkeit 1, an, Gesamtwert 1"], ["ausgewählt"]),
     ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
     ("space", ["Wertigkeit 2, an, Gesamtwert 3"], ["ausgewählt"]),
-    # Flat review: the bottom line is the status bar, the one above it the total with its value.
+    # Flat review, line by line upwards from the status bar: every read-out with its value, the
+    # count and the indicator's colour, read without touching the board.
     ("Insert+KP_9", ["Statusleiste"], []),
     ("KP_7", ["Aktuell geschaltener Gesamtwert: 3"], []),
+    ("KP_7", ["Schließen"], []),
+    ("KP_7", ["1"], []),  # the highest power's exponent, set above its caption
+    ("KP_7", ["Aktuell geschaltener Bitwert: 2"], []),
+    ("KP_7", ["höchste Potenz von 2"], []),
+    ("KP_7", ["Aktuell geschaltenes Bit: 1"], []),
+    ("KP_7", ["ausgewählt Gelb"], []),
+    ("KP_7", ["Anzahl der Bitstellen 2"], []),
+    ("KP_7", ["gelb"], []),  # the indicators of the bits that are on
     ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
     ("plus", ["Anzahl der Bitstellen 3"], ["Wertigkeit"]),
     # The count's news does not stick to the focused button.

@@ -17,9 +17,6 @@ except ImportError:
     print("missing: python3-pyatspi (tools/ensure-packages installs it)")
     sys.exit(77)
 
-# Qt 6.4's bridge adds its own "Increase" and "Decrease" to any object with a value, beside the
-# up-down's German ones; they are the toolkit's and nothing of ours can drop them.
-BRIDGE_ADDS = {("spin button", "Increase"), ("spin button", "Decrease")}
 ENGLISH = ("Press", "Trigger", "Increase", "Decrease", "SetFocus", "Set focus", "Toggle", "Click", "the value", "action")
 
 
@@ -49,7 +46,7 @@ def faults(frame):
         for i in range(action.nActions if action else 0):
             words += [action.getName(i), action.getDescription(i)]
         found += [f"English on {role} {name!r}: {w!r}" for w in words
-                  if w and any(e in w for e in ENGLISH) and (role, w) not in BRIDGE_ADDS]
+                  if w and any(e in w for e in ENGLISH)]
     found += [f"{count} objects named {name!r}" for name, count in names.items() if name and count > 1]
     return found
 

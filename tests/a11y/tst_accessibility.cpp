@@ -48,9 +48,8 @@ QAccessibleInterface* Object(const QString& what) {
     return Find(Window(), [&](QAccessibleInterface* o) { return o->role() == role && o->text(QAccessible::Name) == name; });
 }
 
-// What the object shows: its text, or an up-down's value.
+// What the object shows as text.
 QString Shown(QAccessibleInterface* o) {
-    if (QAccessibleValueInterface* value = o->valueInterface()) return value->currentValue().toString();
     if (QAccessibleTextInterface* text = o->textInterface()) return text->text(0, text->characterCount());
     return {};
 }
@@ -69,7 +68,7 @@ void CompareStates(QAccessibleInterface* o, const QString& flags) {
 
 // Runs one step: confirm (Enter on BitBtn1), rot (the colour "Rot"), click:<e> (the mouse on the
 // button of exponent e), press:<e> (its accessible press action), key:+ / key:- / keypad:- /
-// ctrl:+, increase / decrease (UpDown1's accessible actions), esc (the reset).
+// ctrl:+, increase / decrease (UpDown1's accessible actions, by their German names), esc (the reset).
 void Do(const QString& step) {
     const QString verb = step.section(':', 0, 0), arg = step.section(':', 1);
     const auto button = [&] { return Form1->Tables.PositionButtons[std::size_t(kPositionCount - 1 - arg.toInt())]; };
@@ -84,8 +83,8 @@ void Do(const QString& step) {
     else if (verb == "key") Key(key);
     else if (verb == "keypad") Key(key, Qt::KeypadModifier);
     else if (verb == "ctrl") Key(key, Qt::ControlModifier);
-    else if (verb == "increase") Object("spin:Anzahl der Bitstellen")->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
-    else if (verb == "decrease") Object("spin:Anzahl der Bitstellen")->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    else if (verb == "increase") Object("spin:Anzahl der Bitstellen")->actionInterface()->doAction("Erhöhen");
+    else if (verb == "decrease") Object("spin:Anzahl der Bitstellen")->actionInterface()->doAction("Verringern");
     else if (verb == "esc") Key(Qt::Key_Escape);
     else QFAIL(qPrintable("unknown step " + step));
 }
@@ -115,8 +114,8 @@ private slots:
     void readsAfterActions_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("shown");        // text or value; "-": not checked
-        QTest::addColumn<QString>("description");  // "-": not checked
+        QTest::addColumn<QString>("shown");        // its text; "-": not checked
+        QTest::addColumn<QString>("description");  // an up-down's is its position; "-": not checked
         QTest::addColumn<QString>("states");
         // A switch on and off: the button, the read-outs, the weight label and the indicator.
         QTest::newRow("on: button") << "rot confirm click:0" << "button:Bit 0" << "-" << "Wertigkeit 1, an, Gesamtwert 1" << "checkable,checked";
@@ -133,22 +132,22 @@ private slots:
         QTest::newRow("two bits: total") << "confirm key:+ click:1 click:0" << "text:Aktuell geschaltener Gesamtwert" << "3" << "-" << "";
         QTest::newRow("two bits: the other button") << "confirm key:+ click:1 click:0" << "button:Bit 1" << "-" << "Wertigkeit 2, an, Gesamtwert 3" << "checked";
         // The count, by key and by accessible action, and what follows it.
-        QTest::newRow("+: value") << "confirm key:+" << "spin:Anzahl der Bitstellen" << "2" << "-" << "!disabled";
+        QTest::newRow("+: value") << "confirm key:+" << "spin:Anzahl der Bitstellen" << "-" << "2" << "!disabled";
         QTest::newRow("+: edit") << "confirm key:+" << "edit:Anzeige Anzahl der Bitstellen" << "2" << "-" << "";
         QTest::newRow("+: highest") << "confirm key:+" << "text:Anzeige höchste Potenz von 2" << "1" << "-" << "";
         QTest::newRow("+: new button") << "confirm key:+" << "button:Bit 1" << "-" << "Wertigkeit 2, aus, Gesamtwert 0" << "!invisible";
         QTest::newRow("increase") << "confirm increase increase" << "edit:Anzeige Anzahl der Bitstellen" << "3" << "-" << "";
-        QTest::newRow("decrease") << "confirm increase increase decrease" << "spin:Anzahl der Bitstellen" << "2" << "-" << "";
+        QTest::newRow("decrease") << "confirm increase increase decrease" << "spin:Anzahl der Bitstellen" << "-" << "2" << "";
         QTest::newRow("keypad -") << "confirm key:+ key:+ keypad:-" << "text:Anzeige höchste Potenz von 2" << "1" << "-" << "";
-        QTest::newRow("ctrl + steps nothing") << "confirm ctrl:+" << "spin:Anzahl der Bitstellen" << "1" << "-" << "";
+        QTest::newRow("ctrl + steps nothing") << "confirm ctrl:+" << "spin:Anzahl der Bitstellen" << "-" << "1" << "";
         QTest::newRow("- at the minimum") << "confirm key:-" << "edit:Anzeige Anzahl der Bitstellen" << "1" << "-" << "";
         // Before the colour is confirmed the count takes no input, by key or action.
-        QTest::newRow("+ while disabled") << "key:+" << "spin:Anzahl der Bitstellen" << "1" << "-" << "disabled";
+        QTest::newRow("+ while disabled") << "key:+" << "spin:Anzahl der Bitstellen" << "-" << "1" << "disabled";
         QTest::newRow("increase while disabled") << "increase" << "edit:Anzeige Anzahl der Bitstellen" << "1" << "-" << "";
         // The reset puts every object back.
         QTest::newRow("reset: total") << "rot confirm click:0 key:+ click:1 esc" << "text:Aktuell geschaltener Gesamtwert" << "0" << "-" << "";
         QTest::newRow("reset: button") << "rot confirm click:0 esc" << "button:Bit 0" << "-" << "Wertigkeit 1, aus, Gesamtwert 0" << "!checked";
-        QTest::newRow("reset: count") << "confirm key:+ key:+ esc" << "spin:Anzahl der Bitstellen" << "1" << "-" << "disabled";
+        QTest::newRow("reset: count") << "confirm key:+ key:+ esc" << "spin:Anzahl der Bitstellen" << "-" << "1" << "disabled";
         QTest::newRow("reset: out of play") << "confirm key:+ esc" << "button:Bit 1" << "-" << "-" << "invisible";
     }
     void readsAfterActions() {

@@ -229,8 +229,12 @@ private:
 // The widget of a windowed control. Its children are the control's own, windowed and painted,
 // in the order they were placed (the form's scroll area and client widget are left out), and a
 // radio group's items; the kind of control decides its role and what more it offers: a button
-// can be pressed, an up-down has a value and can be stepped, an edit and a static text have text.
-class WindowedAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyText {
+// can be pressed, an up-down can be stepped, an edit and a static text have text.
+//
+// An up-down tells its position as its description, not through a value: Qt 6.4's bridge adds its
+// own English "Increase" and "Decrease" actions to any object with a value, beside the German
+// ones below.
+class WindowedAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     WindowedAccessible(TWinControl& control, QWidget* widget) : QAccessibleWidget(widget, RoleOf(control)), control_(control) {}
     using ReadOnlyText::text;  // as in GraphicAccessible
@@ -238,9 +242,12 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: return NameOf(control_);
-        case QAccessible::Description: return ToQString(AccessibleInfo(control_).Description);
+        case QAccessible::Description: {
+            const std::string& description = AccessibleInfo(control_).Description;
+            const auto* upDown = dynamic_cast<const TUpDown*>(&control_);
+            return upDown && description.empty() ? QString::number(upDown->Position()) : ToQString(description);
+        }
         case QAccessible::Value:
-            if (const auto* upDown = dynamic_cast<const TUpDown*>(&control_)) return QString::number(upDown->Position());
             if (control_.AccessibleRole() == TAccessibleRole::EditableText) return Content();
             return {};
         default: return QAccessibleWidget::text(t);
@@ -290,8 +297,6 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface && dynamic_cast<const TUpDown*>(&control_))
-            return static_cast<QAccessibleValueInterface*>(this);
         if (t == QAccessible::TextInterface &&
             control_.AccessibleText())
             return static_cast<QAccessibleTextInterface*>(this);
@@ -336,14 +341,6 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    // The value of an up-down is its position; setting it from outside would bypass its click
-    // event, which the program relies on, so it is read only.
-    QVariant currentValue() const override { return UpDown().Position(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return UpDown().Max(); }
-    QVariant minimumValue() const override { return UpDown().Min(); }
-    QVariant minimumStepSize() const override { return 1; }
-
 protected:
     QRect TextArea() const override { return rect(); }
     QFont TextFont() const override { return widget()->font(); }
@@ -357,7 +354,6 @@ private:
         const auto* group = dynamic_cast<const TRadioGroup*>(&control_);
         return group ? RadioItems(*group) : std::vector<QRadioButton*>{};
     }
-    const TUpDown& UpDown() const { return static_cast<const TUpDown&>(control_); }
     // The controls that are in the tree, in the order they were placed. Whether a control is
     // left out never changes, so the list is made again only when controls were added.
     const std::vector<const TControl*>& InTree() const {
