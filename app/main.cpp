@@ -2,6 +2,7 @@
 // Lumetra: shows how a number in base two is built from powers of two.
 
 #include "vcl/application.h"
+#include "window/font_faces.h"
 #include "window/icons.h"
 #include "window/unit1.h"
 
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
     vcl::TApplication application(argc, argv);
     application.SetIcon(lumetra::icons::kApplication, lumetra::icons::kLargerPictures);
     application.SetDesktopFileName(LUMETRA_APP_ID);
-    application.Initialize();
+    application.Initialize(lumetra::FontFaces());
+    for (const vcl::TFontFace& face : application.FacesNotLoaded())
+        std::fprintf(stderr, "Lumetra: Die Schrift „%.*s“ lässt sich nicht laden; Texte in „%.*s“ erscheinen in einer Ersatzschrift.\n",
+                     int(face.Family.size()), face.Family.data(), int(face.Name.size()), face.Name.data());
     lumetra::TForm1* form1 = nullptr;
     application.CreateForm(form1);
     return application.Run();

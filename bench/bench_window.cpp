@@ -28,6 +28,7 @@
 #include "bench/bare_board.h"
 #include "vcl/application.h"
 #include "widget_host.h"
+#include "window/font_faces.h"
 #include "window/unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -451,7 +452,7 @@ int main(int argc, char** argv) {
     // As in the program: the application object on the running Qt application, with its style
     // and font faces. An error box would stop the run, so it is counted instead.
     vcl::TApplication lumetraApplication(argc, argv);
-    lumetraApplication.Initialize();
+    lumetraApplication.Initialize(lumetra::FontFaces());
     lumetraApplication.OnShowMessageBox = [](const vcl::TMessageBoxContent&) { ++errorBoxes; };
     application = &lumetraApplication;
 

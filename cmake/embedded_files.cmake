@@ -4,7 +4,9 @@
 # data the program reads in place, with no file to find and no copy to make.
 function(embed_files target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;NAMESPACE" "FILES")
-  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded_files.cpp)
+  # One source per header, so that a target may embed several sets of files.
+  get_filename_component(stem ${arg_HEADER} NAME_WE)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_${stem}.cpp)
   set(inputs ${arg_FILES})
   list(TRANSFORM inputs REPLACE "^[^=]*=" "")
   add_custom_command(

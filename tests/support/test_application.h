@@ -4,6 +4,7 @@
 // with the same style and font faces as the program. Error boxes are recorded, not opened.
 
 #include "vcl/application.h"
+#include "window/font_faces.h"
 
 #include <QApplication>
 
@@ -19,7 +20,7 @@ inline vcl::TApplication& TestApplication() {
     static vcl::TApplication* application = [] {
         static int argc = 0;
         auto* app = new vcl::TApplication(argc, nullptr);
-        app->Initialize();
+        app->Initialize(lumetra::FontFaces());
         app->OnShowMessageBox = [](const vcl::TMessageBoxContent& box) { ShownMessageBoxes().push_back(box); };
         return app;
     }();

@@ -167,7 +167,7 @@ inline void RestoreWindow() {
     int main(int argc, char** argv) {                                          \
         vcl::TApplication application(argc, argv);                             \
         application.SetIcon(lumetra::icons::kApplication);                      \
-        application.Initialize();                                               \
+        application.Initialize(lumetra::FontFaces());                           \
         application.OnShowMessageBox = [](const vcl::TMessageBoxContent& box) { \
             ShownMessageBoxes().push_back(box);                                 \
         };                                                                      \

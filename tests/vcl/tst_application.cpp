@@ -44,6 +44,15 @@ class TstApplication : public QObject {
     }();
     int earlyWidth_ = 0;
 
+    // The digits' width in the program's own face for that font.
+    static int OwnMonoWidth() {
+        QFont face("Lumetra Mono");
+        face.setPixelSize(19);
+        face.setBold(true);
+        face.setHintingPreference(QFont::PreferVerticalHinting);
+        return QFontMetrics(face).horizontalAdvance(kDigits);
+    }
+
 private slots:
     // A text is measured here before the application registers the program's faces.
     void initTestCase() {
@@ -56,16 +65,25 @@ private slots:
     // face, and so does every later font of the same description. (Without system fonts the
     // early width is a fallback face's.)
     void textsMeasuredBeforeTheFacesAreMeasuredAgain() {
-        QFont face("Lumetra Mono");
-        face.setPixelSize(19);
-        face.setBold(true);
-        face.setHintingPreference(QFont::PreferVerticalHinting);
-        const int width = QFontMetrics(face).horizontalAdvance(kDigits);
+        const int width = OwnMonoWidth();
         TFont later;
         later.Assign(early_);
         QCOMPARE(TextExtent(later, kDigits).Width, width);
         QCOMPARE(TextExtent(early_, kDigits).Width, width);
         qInfo("measured before the faces were registered: %d pixels, after: %d", earlyWidth_, width);
+    }
+
+    // A face whose file does not load is named, and its font is drawn in a system face; the
+    // program's own faces, registered again, draw theirs as before.
+    void faceThatDoesNotLoadIsNamed() {
+        static const unsigned char notAFont[] = {'n', 'o', ' ', 'f', 'o', 'n', 't'};
+        static const TFontFace broken[] = {{"Courier New", "Broken Mono", notAFont}};
+        TestApplication().Initialize(broken);
+        QCOMPARE(TestApplication().FacesNotLoaded().size(), std::size_t(1));
+        QCOMPARE(TestApplication().FacesNotLoaded().front().Family, std::string_view("Broken Mono"));
+        TestApplication().Initialize(lumetra::FontFaces());
+        QVERIFY(TestApplication().FacesNotLoaded().empty());
+        QCOMPARE(TextExtent(early_, kDigits).Width, OwnMonoWidth());
     }
 
     void programTitleComesFromItsFile() {

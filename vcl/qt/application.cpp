@@ -78,13 +78,13 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {
+void TApplication::Initialize(std::span<const TFontFace> faces) {
     // One look on every desktop: the style and the system colours are the program's own, whatever
     // platform theme (GTK, KDE, dark or light) the desktop has; and the program's own faces for
     // the fonts it names.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(detail::SystemPalette());
-    detail::RegisterFontFaces();
+    facesNotLoaded_ = detail::RegisterFontFaces(faces);
     // Every control starts with the layer's default font; widgets the layer does not set up (the
     // scroll area, the status bar's grip) then use the same face instead of loading another.
     QApplication::setFont(detail::ToQFont(TFont()));

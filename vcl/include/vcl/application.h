@@ -5,12 +5,15 @@
 // the program file's name, and shows every error that escapes a handler.
 
 #include "vcl/component.h"
+#include "vcl/font_face.h"
 #include "vcl/graphics.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -30,8 +33,12 @@ public:
     TApplication(int argc, char** argv);
     ~TApplication() override;
 
-    // Prepares the desktop: the style, the font faces, the application icon and the title.
-    void Initialize();
+    // Prepares the desktop: the style, the application icon and the title, and the program's
+    // own faces (none are copied: they must live as long as the program). Comes before any text
+    // is measured.
+    void Initialize(std::span<const TFontFace> faces);
+    // The faces that did not load; texts in them are drawn in whatever the system offers.
+    const std::vector<TFontFace>& FacesNotLoaded() const { return facesNotLoaded_; }
 
     // Creates a form of class T owned by the application; the first becomes the main form.
     template <class T>
@@ -69,6 +76,7 @@ private:
     std::unique_ptr<Impl> impl_;
     TForm* mainForm_ = nullptr;
     std::string title_;
+    std::vector<TFontFace> facesNotLoaded_;
 };
 
 // The one application object, set while it exists.
