@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lumetra: shows how a number in base two is built from powers of two.
 
+#include "app/display_messages.h"
 #include "vcl/application.h"
 #include "window/font_faces.h"
 #include "window/icons.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: lumetra (ohne Argumente)\n");
         return 2;
     }
-    vcl::TApplication application(argc, argv);
+    vcl::TApplication application(argc, argv, lumetra::DisplayFailureLine);
     application.SetIcon(lumetra::icons::kApplication, lumetra::icons::kLargerPictures);
     application.SetDesktopFileName(LUMETRA_APP_ID);
     application.Initialize(lumetra::FontFaces());

@@ -62,11 +62,12 @@ struct TApplication::Impl {
     bool iconHandedOver = false;
 };
 
-TApplication::TApplication(int argc, char** argv) : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
+TApplication::TApplication(int argc, char** argv, TDisplayFailureWording word)
+    : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
     if (!QApplication::instance()) {
-        impl_->programName = argc > 0 && argv && argv[0] ? argv[0] : "lumetra";
+        impl_->programName = argc > 0 && argv && argv[0] ? argv[0] : "";
         impl_->arguments[0] = impl_->programName.data();
-        impl_->ownApplication = detail::ConnectToDisplay(impl_->argumentCount, impl_->arguments);
+        impl_->ownApplication = detail::ConnectToDisplay(impl_->argumentCount, impl_->arguments, word);
     }
     detail::InstallAccessibility();
     Application = this;

@@ -77,60 +77,36 @@ bool Held(const QString& text) {
     return false;
 }
 
-std::string Quoted(const std::string& text) { return "„" + text + "“"; }
-
 // The display the program is connected to, as its user named it.
 std::string DisplayName() {
     return Environment(QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? "WAYLAND_DISPLAY" : "DISPLAY");
 }
 
-// Why one platform could not be used: the cause as a sentence, the cause in brief (after the
-// platform's name in a list of them), and what to do about it.
-struct Cause {
-    std::string what;
-    std::string brief;
-    std::string remedy;
-};
-
-Cause X11Cause() {
+TPlatformProblem X11Problem() {
     const std::string display = Environment("DISPLAY");
-    if (display.empty())
-        return {"Keine grafische Anzeige (DISPLAY ist nicht gesetzt)", "DISPLAY ist nicht gesetzt",
-                "in einer Desktop-Sitzung starten oder ohne Bildschirm mit: xvfb-run lumetra"};
+    if (display.empty()) return {TPlatformProblem::TCause::NoDisplaySet, "xcb", display};
     // The server answered but turned the connection down: the user holds no key to it (a
     // program started with sudo, or as another user, has not the session's XAUTHORITY).
     for (const char* refusal : {"Authorization required", "No protocol specified", "Invalid MIT-MAGIC-COOKIE"})
-        if (libraryText.find(refusal) != std::string::npos)
-            return {"Die Anzeige " + Quoted(display) + " verweigert die Verbindung (keine Berechtigung)",
-                    "die Anzeige " + Quoted(display) + " verweigert die Verbindung",
-                    "als der Benutzer starten, dem die Desktop-Sitzung gehört (nicht mit sudo), oder XAUTHORITY prüfen"};
-    return {"Keine Verbindung zur Anzeige " + Quoted(display), "keine Verbindung zur Anzeige " + Quoted(display),
-            "läuft dort ein Anzeige-Server? DISPLAY prüfen oder ohne Bildschirm mit: xvfb-run lumetra"};
+        if (libraryText.find(refusal) != std::string::npos) return {TPlatformProblem::TCause::Refused, "xcb", display};
+    return {TPlatformProblem::TCause::Unreachable, "xcb", display};
 }
 
-Cause PlatformCause(const std::string& platform) {
+TPlatformProblem ProblemOf(const std::string& platform) {
     if (Held(QLatin1String("Could not find the Qt platform plugin \"%1\"").arg(QString::fromStdString(platform))))
-        return {"Die Plattform " + Quoted(platform) + " aus QT_QPA_PLATFORM gibt es nicht", "gibt es nicht",
-                "QT_QPA_PLATFORM löschen oder z. B. auf xcb setzen"};
-    if (platform == "xcb") return X11Cause();
-    if (platform.starts_with("wayland")) {
-        const std::string socket = Environment("WAYLAND_DISPLAY");
-        const std::string where =
-            socket.empty() ? std::string("WAYLAND_DISPLAY ist nicht gesetzt") : "WAYLAND_DISPLAY " + Quoted(socket);
-        return {"Kein Wayland-Compositor erreichbar (" + where + ")", "kein Wayland-Compositor (" + where + ")",
-                "in einer Wayland-Sitzung starten oder QT_QPA_PLATFORM löschen"};
-    }
-    return {"Die Plattform " + Quoted(platform) + " aus QT_QPA_PLATFORM lässt sich nicht starten",
-            "lässt sich nicht starten",
-            "QT_QPA_PLATFORM löschen oder z. B. auf xcb setzen"};
+        return {TPlatformProblem::TCause::Unknown, platform, {}};
+    if (platform == "xcb") return X11Problem();
+    if (platform.starts_with("wayland"))
+        return {TPlatformProblem::TCause::NoCompositor, platform, Environment("WAYLAND_DISPLAY")};
+    return {TPlatformProblem::TCause::NotStarted, platform, {}};
 }
 
 // Qt tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb"); without it, the one it
 // chose from the session (X11, or Wayland in a Wayland session), named in its message.
-std::string DisplayProblem() {
-    const std::string setting = Environment("QT_QPA_PLATFORM");
+TDisplayFailure NoPlatform() {
+    TDisplayFailure failure{TDisplayFailure::TKind::NoPlatform, Environment("QT_QPA_PLATFORM"), {}, {}};
     std::vector<std::string> platforms;
-    for (const QString& name : QString::fromStdString(setting).split(u';', Qt::SkipEmptyParts))
+    for (const QString& name : QString::fromStdString(failure.PlatformSetting).split(u';', Qt::SkipEmptyParts))
         platforms.push_back(name.trimmed().toStdString());
     if (platforms.empty()) {
         const QRegularExpression loadFailed(QStringLiteral("Could not load the Qt platform plugin \"([^\"]+)\""));
@@ -139,19 +115,29 @@ std::string DisplayProblem() {
                 platforms.push_back(match.captured(1).toStdString());
         if (platforms.empty()) platforms.push_back("xcb");
     }
-    if (platforms.size() == 1) {
-        const Cause cause = PlatformCause(platforms.front());
-        return "Lumetra: " + cause.what + "; " + cause.remedy;
-    }
-    std::string line = setting.empty() ? "Lumetra: Keine grafische Anzeige nutzbar:"
-                                       : "Lumetra: Keine der Plattformen aus QT_QPA_PLATFORM " + Quoted(setting) + " ist nutzbar:";
-    for (size_t i = 0; i < platforms.size(); ++i)
-        line += (i ? "; " : " ") + Quoted(platforms[i]) + ": " + PlatformCause(platforms[i]).brief;
-    return line + (setting.empty() ? "; in einer Desktop-Sitzung starten oder ohne Bildschirm mit: xvfb-run lumetra"
-                                   : "; QT_QPA_PLATFORM löschen oder auf eine nutzbare beschränken");
+    for (const std::string& platform : platforms) failure.Problems.push_back(ProblemOf(platform));
+    return failure;
 }
 
-[[noreturn]] void Fail(const std::string& line) {
+TDisplayFailureWording wording = nullptr;
+
+// Without the program's words: the failure's facts, in one line.
+std::string Plainly(const TDisplayFailure& failure) {
+    switch (failure.Kind) {
+    case TDisplayFailure::TKind::NoPlatform: {
+        std::string line = "no usable display:";
+        for (const TPlatformProblem& problem : failure.Problems)
+            line += " " + problem.Platform + (problem.Place.empty() ? "" : " " + problem.Place);
+        return line;
+    }
+    case TDisplayFailure::TKind::TooFewColours: return "display " + failure.Display + ": too few colours";
+    case TDisplayFailure::TKind::ConnectionLost: return "display " + failure.Display + ": connection lost";
+    }
+    return {};
+}
+
+[[noreturn]] void Fail(const TDisplayFailure& failure) {
+    const std::string line = wording ? wording(failure) : Plainly(failure);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
@@ -160,19 +146,18 @@ std::string DisplayProblem() {
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         libraryText = libraryOutput.Stop();
-        Fail(DisplayProblem());
+        Fail(NoPlatform());
     }
     heldMessages.push_back({type, context.category, text});
 }
 
 // While the program runs, the toolkit ends it with an English line when the display goes away
-// (the X server or the Wayland compositor ended); the user gets the German line instead.
+// (the X server or the Wayland compositor ended); the user gets the program's line instead.
 QtMessageHandler toolkitHandler = nullptr;
 void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.startsWith(QLatin1String("The X11 connection broke")) ||
         text.startsWith(QLatin1String("The Wayland connection broke"))) {
-        Fail("Lumetra: Die Verbindung zur Anzeige " + Quoted(DisplayName()) +
-             " ist abgebrochen (Anzeige-Server beendet?); das Fenster ist verloren, das Programm endet");
+        Fail({TDisplayFailure::TKind::ConnectionLost, {}, {}, DisplayName()});
     }
     if (toolkitHandler) toolkitHandler(type, context, text);
 }
@@ -183,7 +168,8 @@ constexpr int kLeastDepth = 15;
 
 }  // namespace
 
-std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
+std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, TDisplayFailureWording word) {
+    wording = word;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     libraryOutput.Start();
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -197,9 +183,7 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv) {
     heldMessages.clear();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < kLeastDepth)
-        Fail("Lumetra: Die Anzeige " + Quoted(DisplayName()) + " hat nur " + std::to_string(screen->depth()) +
-             " Bit Farbtiefe, das Fenster braucht mindestens " + std::to_string(kLeastDepth) +
-             "; die Anzeige mit 24 Bit betreiben (z. B. Xvfb -screen 0 1600x900x24)");
+        Fail({TDisplayFailure::TKind::TooFewColours, {}, {}, DisplayName(), screen->depth(), kLeastDepth});
     toolkitHandler = qInstallMessageHandler(WatchConnection);
     return application;
 }

@@ -5,6 +5,7 @@
 // the program file's name, and shows every error that escapes a handler.
 
 #include "vcl/component.h"
+#include "vcl/display_failure.h"
 #include "vcl/font_face.h"
 #include "vcl/graphics.h"
 
@@ -28,9 +29,10 @@ struct TMessageBoxContent {
 class TApplication : public TComponent {
 public:
     // Uses the running Qt application when there is one (as in tests), else makes its own from
-    // the program name alone (argv[0]). When no display can be used, prints one line that says
-    // why and what to do, and ends the process with exit code 1.
-    TApplication(int argc, char** argv);
+    // the program name alone (argv[0]). When no display can be used, or the display goes while
+    // the program runs, prints the program's one line for it (word) and ends the process with
+    // exit code 1.
+    TApplication(int argc, char** argv, TDisplayFailureWording word = nullptr);
     ~TApplication() override;
 
     // Prepares the desktop: the style, the application icon and the title, and the program's
