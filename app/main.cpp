@@ -5,6 +5,7 @@
 #include "vcl/application.h"
 #include "window/font_faces.h"
 #include "window/icons.h"
+#include "window/layer_texts.h"
 #include "window/unit1.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: lumetra (ohne Argumente)\n");
         return 2;
     }
+    lumetra::UseGermanLayerTexts();
     vcl::TApplication application(argc, argv, lumetra::DisplayFailureLine);
     application.SetIcon(lumetra::icons::kApplication, lumetra::icons::kLargerPictures);
     application.SetDesktopFileName(LUMETRA_APP_ID);

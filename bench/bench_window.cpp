@@ -29,6 +29,7 @@
 #include "vcl/application.h"
 #include "widget_host.h"
 #include "window/font_faces.h"
+#include "window/layer_texts.h"
 #include "window/unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -451,6 +452,7 @@ int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     // As in the program: the application object on the running Qt application, with its style
     // and font faces. An error box would stop the run, so it is counted instead.
+    lumetra::UseGermanLayerTexts();
     vcl::TApplication lumetraApplication(argc, argv);
     lumetraApplication.Initialize(lumetra::FontFaces());
     lumetraApplication.OnShowMessageBox = [](const vcl::TMessageBoxContent&) { ++errorBoxes; };

@@ -4,6 +4,7 @@
 
 #include "vcl/conversions.h"
 #include "vcl/exceptions.h"
+#include "vcl/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +37,20 @@ TEST(Conversions, StrToInt64) {
     for (const auto& c : cases) EXPECT_EQ(StrToInt64(c.text), c.value) << c.text;
 }
 
+// The message is the program's: its text for an invalid integer, with the text that was read.
 TEST(Conversions, StrToInt64Rejects) {
+    const TLayerTexts before = LayerTexts();
+    SetLayerTexts({.InvalidInteger = "»%s« ist keine Zahl"});
     for (const std::string text : {"", "-", "+", "+-1", " 1", "1 ", "1.024", "1e3", "0x10", "9223372036854775808",
                                    "-9223372036854775809"}) {
         try {
             StrToInt64(text);
             ADD_FAILURE() << "no error raised for '" << text << "'";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), "'" + text + "' ist kein gültiger Integerwert");
+            EXPECT_EQ(error.Message(), "»" + text + "« ist keine Zahl");
         }
     }
+    SetLayerTexts(before);
 }
 
 // exp(e * ln 2) in extended precision, stored as a double, is exactly 2^e for every bit.

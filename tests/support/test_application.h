@@ -5,6 +5,7 @@
 
 #include "vcl/application.h"
 #include "window/font_faces.h"
+#include "window/layer_texts.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ inline std::vector<vcl::TMessageBoxContent>& ShownMessageBoxes() {
 inline vcl::TApplication& TestApplication() {
     static vcl::TApplication* application = [] {
         static int argc = 0;
+        lumetra::UseGermanLayerTexts();
         auto* app = new vcl::TApplication(argc, nullptr);
         app->Initialize(lumetra::FontFaces());
         app->OnShowMessageBox = [](const vcl::TMessageBoxContent& box) { ShownMessageBoxes().push_back(box); };

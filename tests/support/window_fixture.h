@@ -16,6 +16,7 @@
 #include "radio_items.h"
 #include "widget_host.h"
 #include "window/icons.h"
+#include "window/layer_texts.h"
 #include "window/unit1.h"
 
 #include <QTimer>
@@ -165,6 +166,7 @@ inline void RestoreWindow() {
 // A test class calls RestoreWindow() from its cleanup().
 #define LUMETRA_WINDOW_TEST_MAIN(TestClass)                                    \
     int main(int argc, char** argv) {                                          \
+        lumetra::UseGermanLayerTexts();                                         \
         vcl::TApplication application(argc, argv);                             \
         application.SetIcon(lumetra::icons::kApplication);                      \
         application.Initialize(lumetra::FontFaces());                           \

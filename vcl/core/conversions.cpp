@@ -2,6 +2,7 @@
 #include "vcl/conversions.h"
 
 #include "vcl/exceptions.h"
+#include "vcl/texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,8 +24,11 @@ std::int64_t StrToInt64(const std::string& text) {
     std::int64_t value = 0;
     const auto [stop, error] = std::from_chars(first, last, value);
     const bool twoSigns = plus && first != last && *first == '-';
-    if (error != std::errc() || stop != last || twoSigns)
-        throw EConvertError("'" + text + "' ist kein gültiger Integerwert");
+    if (error != std::errc() || stop != last || twoSigns) {
+        std::string message = LayerTexts().InvalidInteger;
+        if (const auto at = message.find("%s"); at != std::string::npos) message.replace(at, 2, text);
+        throw EConvertError(message);
+    }
     return value;
 }
 

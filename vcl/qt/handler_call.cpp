@@ -3,6 +3,7 @@
 
 #include "vcl/application.h"
 #include "vcl/exceptions.h"
+#include "vcl/texts.h"
 
 #include <cstdio>
 
@@ -31,7 +32,7 @@ void Invoke(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         Report(error);
     } catch (...) {
-        Report(Exception("Unbekannter Fehler"));
+        Report(Exception(LayerTexts().UnknownError));
     }
 }
 

@@ -12,7 +12,7 @@ std::string IntToStr(std::int64_t value);
 
 // Reads a signed 64-bit decimal integer: an optional sign, then at least one digit and nothing
 // else (leading zeros allowed). Anything else, spaces included, and any value outside the
-// signed 64-bit range raises EConvertError "'<text>' ist kein gültiger Integerwert".
+// signed 64-bit range raises EConvertError with the layer's InvalidInteger text (vcl/texts.h).
 std::int64_t StrToInt64(const std::string& text);
 
 // Natural logarithm and exponential in extended (80-bit on x86-64) precision.

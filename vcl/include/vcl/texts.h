@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The layer's own texts: the messages it raises and shows. A program sets them in its own
+// language at start; until then they are English.
+
+#include <string>
+
+namespace vcl {
+
+struct TLayerTexts {
+    // The message of StrToInt64's EConvertError; "%s" stands for the text that was read.
+    std::string InvalidInteger = "'%s' is not a valid integer value";
+    // What an error box says of an error that is no standard exception.
+    std::string UnknownError = "Unknown error";
+};
+
+void SetLayerTexts(const TLayerTexts& texts);
+const TLayerTexts& LayerTexts();
+
+}  // namespace vcl
