@@ -2,10 +2,12 @@
 #include "vcl/form.h"
 
 #include "focus_order.h"
+#include "vcl/application.h"
 #include "vcl/backend.h"
 #include "vcl/button.h"
 #include "vcl/up_down.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vcl {
@@ -36,12 +38,35 @@ TUpDown* PlusMinusTarget(const TWinControl& parent) {
 
 }  // namespace
 
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+    Attach(backend::TheBackend().CreateWindow(backend::WindowKind::Form, *this));
+    SetVisible(false);
+    brush_.SetColor(Color());
+    brush_.OnChange = [this] { Native().InvalidateClient({0, 0, ClientWidth(), ClientHeight()}); };
+}
+
 TForm::~TForm() {
     // A derived form's members are gone by now; its describer may read them.
     describer_ = nullptr;
     // The controls go first, while the form is still whole.
     DestroyComponents();
 }
+
+void TForm::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    Native().SetTitle(caption);
+}
+
+void TForm::SetClientSize(int width, int height) { Native().SetClientSize(width, height); }
+
+void TForm::SetIcon(const char* const* xpm, TLargerIcons larger) { Native().SetIcon(xpm, larger); }
+
+void TForm::Show() {
+    UpdateScrollRange();
+    SetVisible(true);
+}
+
+void TForm::Close() { Native().Close(); }
 
 TWinControl* TForm::ActiveControl() const { return detail::FocusedControl(*this); }
 
@@ -55,6 +80,29 @@ bool TForm::EnterWouldClick(const TButton& button) const {
 void TForm::PaintBackground(TCanvas& canvas) const {
     canvas.FillRect({0, 0, ClientWidth(), ClientHeight()}, brush_.Color());
 }
+
+// The client area never shrinks below the extent of the controls; the window shows scroll bars
+// instead. Controls aligned to the bottom add their height below that extent.
+void TForm::UpdateScrollRange() {
+    int right = 0, bottom = 0, aligned = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TControl* child = Controls(i);
+        if (!child->Visible()) continue;
+        if (child->Align() == TAlign::alBottom) {
+            aligned += child->Height();
+            continue;
+        }
+        right = std::max(right, child->Left() + child->Width());
+        bottom = std::max(bottom, child->Top() + child->Height());
+    }
+    Native().SetScrollRange(right, bottom + aligned);
+}
+
+// Left and Top are the window's place on the screen; the window shows itself at its designed
+// place, or where it fits.
+void TForm::VisibleChanged() { Native().SetVisible(Visible()); }
+
+void TForm::BoundsChanged() { Native().SetGeometry(Left(), Top(), Width(), Height()); }
 
 void TForm::ColorChanged() {
     TWinControl::ColorChanged();
@@ -127,6 +175,11 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
         return true;
     }
     return false;
+}
+
+// Closing the main form ends the program.
+void backend::FormClosed(TForm& form) {
+    if (Application && Application->MainForm() == &form) Application->Terminate();
 }
 
 void backend::FocusMoved(const TForm* oldForm, const TWinControl* old, const TForm* newForm, const TWinControl* now) {

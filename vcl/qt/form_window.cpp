@@ -2,11 +2,15 @@
 #include "form_window.h"
 
 #include "focus_mark.h"
+#include "qt_values.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vcl::detail {
 
@@ -15,7 +19,7 @@ namespace {
 // The top-level widget: a scroll area over the form's client area.
 class TopLevelWidget : public QWidget {
 public:
-    explicit TopLevelWidget(std::function<void()> closed) : closed_(std::move(closed)) {
+    explicit TopLevelWidget(TWinControl& form) : form_(form) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         scrollArea_ = new QScrollArea;
@@ -56,30 +60,78 @@ protected:
     }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
-        closed_();
+        backend::FormClosed(*form_.AsForm());
     }
 
 private:
-    std::function<void()> closed_;
+    TWinControl& form_;
     QScrollArea* scrollArea_;
 };
 
 // The top-level widget, and the form's client area in its scroll area.
-std::pair<QWidget*, QWidget*> MakeWidgets(TWinControl& form, std::function<void()> closed) {
-    auto* window = new TopLevelWidget(std::move(closed));
+std::pair<QWidget*, QWidget*> MakeWidgets(TWinControl& form) {
+    auto* window = new TopLevelWidget(form);
     auto* client = new ContainerWidget(form);
     client->setFocusPolicy(Qt::NoFocus);
     window->ScrollArea()->setWidget(client);
     return {window, client};
 }
 
+// The window's outer rectangle on the screen: the designed one when it fits the available area
+// of the screen it lies on, else moved and shrunk to fit that area, so that every control stays
+// reachable through the scroll bars.
+QRect PlaceOnScreen(const QRect& designed) {
+    const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return designed;
+    const QRect area = screen->availableGeometry();
+    if (area.contains(designed)) return designed;
+    const int width = std::min(designed.width(), area.width());
+    const int height = std::min(designed.height(), area.height());
+    const int left = std::clamp(designed.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(designed.top(), area.top(), area.top() + area.height() - height);
+    return {left, top, width, height};
+}
+
 }  // namespace
 
-FormWindow::FormWindow(TWinControl& form, std::function<void()> closed)
-    : FormWindow(form, MakeWidgets(form, std::move(closed))) {}
+FormWindow::FormWindow(TWinControl& form) : FormWindow(form, MakeWidgets(form)) {}
 
 FormWindow::FormWindow(TWinControl& form, std::pair<QWidget*, QWidget*> widgets)
     : WidgetHost(form, widgets.first, widgets.second) {}
+
+// Only the place: the window's size is that of its client area and its frame (SetClientSize).
+void FormWindow::SetGeometry(int left, int top, int, int) { Widget()->move(left, top); }
+
+void FormWindow::SetVisible(bool visible) {
+    QWidget* window = Widget();
+    if (!visible) {
+        window->hide();
+        return;
+    }
+    // The frame and title bar take the difference between the outer and the client size.
+    const TWinControl& form = Control();
+    const QRect designed(form.Left(), form.Top(), form.Width(), form.Height());
+    const QRect placed = PlaceOnScreen(designed);
+    if (placed != designed)
+        window->resize(window->width() - (designed.width() - placed.width()),
+                       window->height() - (designed.height() - placed.height()));
+    window->move(placed.topLeft());
+    window->showNormal();
+    window->activateWindow();
+}
+
+void FormWindow::SetTitle(const std::string& title) { Widget()->setWindowTitle(ToQString(title)); }
+
+void FormWindow::SetIcon(const char* const* xpm, std::span<const TIconPicture> larger) {
+    Widget()->setWindowIcon(ToQIcon(xpm, larger));
+}
+
+void FormWindow::SetClientSize(int width, int height) { Widget()->resize(width, height); }
+
+void FormWindow::SetScrollRange(int width, int height) { Client()->setMinimumSize(width, height); }
+
+void FormWindow::Close() { Widget()->close(); }
 
 // A key that moves the focus shows the focus mark from now on.
 void FormWindow::MarkFocus() { static_cast<TopLevelWidget*>(Widget())->SetFocusMarked(true); }  // made above

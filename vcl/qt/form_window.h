@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The native window of a form, private to vcl/*.cpp: a top-level window with a scroll area over
-// the form's client area, and the focus mark the window shows once a key moved the focus.
+// the form's client area, placed on the screen where it fits, and the focus mark the window
+// shows once a key moved the focus.
 
 #include "widget_host.h"
 
-#include <functional>
 #include <utility>
 
 namespace vcl {
@@ -16,10 +16,16 @@ namespace detail {
 
 class FormWindow : public WidgetHost {
 public:
-    // closed runs when the window is closed, by the program or the desktop.
-    FormWindow(TWinControl& form, std::function<void()> closed);
+    explicit FormWindow(TWinControl& form);
 
+    void SetGeometry(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
     void MarkFocus() override;
+    void SetTitle(const std::string& title) override;
+    void SetIcon(const char* const* xpm, std::span<const TIconPicture> larger) override;
+    void SetClientSize(int width, int height) override;
+    void SetScrollRange(int width, int height) override;
+    void Close() override;
 
 private:
     // The top-level widget and the client area in its scroll area.

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class TControl;
 class TFont;
 class TForm;
 class TWinControl;
+struct TIconPicture;
 struct TRect;
 struct TTextExtent;
 
@@ -70,6 +72,15 @@ public:
     virtual void FocusByKey(bool forward) = 0;
     // Of a form: the control with the focus shows the focus mark from now on.
     virtual void MarkFocus() {}
+    // Of a form, whose window SetGeometry places on the screen and SetVisible shows there, moved
+    // and shrunk to fit a screen too small for it: its title, its icon (see TForm::SetIcon), the
+    // size of its client area, the least size of the client area (the view scrolls below it),
+    // and closing it.
+    virtual void SetTitle(const std::string&) {}
+    virtual void SetIcon(const char* const*, std::span<const TIconPicture>) {}
+    virtual void SetClientSize(int, int) {}
+    virtual void SetScrollRange(int, int) {}
+    virtual void Close() {}
     // Of a radio group: one radio button per item; the selected item (-1: none); the item that
     // has the focus (-1: none); focusing an item by key, which selects it; an item's place in
     // the group's client area.
@@ -94,6 +105,8 @@ private:
 enum class WindowKind {
     // A group box with one radio button per item.
     RadioGroup,
+    // A top-level window on the desktop, which shows its client area in a view that scrolls.
+    Form,
     // Paints the control's face and its graphic children; takes the focus only when the
     // program gives it (a static text, by the arrow keys).
     Container,
@@ -135,6 +148,8 @@ struct KeyPress {
 // What the backend tells the core. The dialog keys of a form, for a key pressed anywhere in its
 // window: true when the key was used (and must go no further).
 bool FormKey(TForm& form, const KeyPress& key);
+// A form's window was closed, by the program or the desktop.
+void FormClosed(TForm& form);
 // The focus moved from one control to another (either nullptr when the focus was or is on none,
 // or on a part of a control); each is given with the form it lies on.
 void FocusMoved(const TForm* oldForm, const TWinControl* old, const TForm* newForm, const TWinControl* now);
