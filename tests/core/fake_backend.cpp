@@ -9,7 +9,8 @@ namespace vcl {
 
 namespace {
 
-// A window that keeps its place and knows its parent; the focus is one window at a time.
+// A window that keeps its place and knows its parent; the focus is one window at a time, and on
+// a radio group's window one of its items or the group itself.
 class FakeWindow : public backend::NativeWindow {
 public:
     using NativeWindow::NativeWindow;
@@ -36,16 +37,34 @@ public:
             if (w == this) return true;
         return false;
     }
-    void SetFocus() override { testing::FocusedWindow() = this; }
+    void SetFocus() override {
+        testing::FocusedWindow() = this;
+        focusedItem_ = -1;
+    }
+    void FocusByKey(bool) override { SetFocus(); }
     bool ReleaseFocus() override {
         if (!HasFocus()) return false;
         testing::FocusedWindow() = nullptr;
         return true;
     }
 
+    void SetItems(const std::vector<std::string>& items) override {
+        items_ = int(items.size());
+        itemIndex_ = -1;
+    }
+    int ItemIndex() const override { return itemIndex_; }
+    void SetItemIndex(int index) override { itemIndex_ = index >= 0 && index < items_ ? index : -1; }
+    int FocusedItem() const override { return testing::FocusedWindow() == this ? focusedItem_ : -1; }
+    void FocusItemByKey(int item, bool) override {
+        itemIndex_ = item;
+        testing::FocusedWindow() = this;
+        focusedItem_ = item;
+    }
+
 private:
     FakeWindow* parent_ = nullptr;
     int width_ = 0, height_ = 0;
+    int items_ = 0, itemIndex_ = -1, focusedItem_ = -1;
 };
 
 class FakeBackend : public backend::Backend {

@@ -5,8 +5,10 @@
 
 namespace vcl {
 
-TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
-    Attach(backend::TheBackend().CreateWindow(backend::WindowKind::Container, *this));
+TGroupBox::TGroupBox(TComponent* owner) : TGroupBox(owner, backend::WindowKind::Container) {}
+
+TGroupBox::TGroupBox(TComponent* owner, backend::WindowKind kind) : TWinControl(owner) {
+    Attach(backend::TheBackend().CreateWindow(kind, *this));
     SetBounds(0, 0, 185, 105);
 }
 

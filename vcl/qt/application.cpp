@@ -6,10 +6,11 @@
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
 #include "font_faces.h"
-#include "form_keys.h"
+#include "form_window.h"
 #include "qt_graphics.h"
 #include "qt_values.h"
 #include "system_palette.h"
+#include "vcl/backend.h"
 #include "widget_host.h"
 
 #include <QApplication>
@@ -18,12 +19,39 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 
+#include <utility>
+
 
 namespace vcl {
 
 TApplication* Application = nullptr;
 
 namespace {
+
+// A key press as the form's dialog keys see it.
+backend::KeyPress KeyPressOf(const QKeyEvent& event) {
+    using backend::Key;
+    static constexpr std::pair<int, Key> kKeys[] = {
+        {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::Backtab}, {Qt::Key_Return, Key::Return},
+        {Qt::Key_Enter, Key::Enter},   {Qt::Key_Escape, Key::Escape},   {Qt::Key_Left, Key::Left},
+        {Qt::Key_Right, Key::Right},   {Qt::Key_Up, Key::Up},           {Qt::Key_Down, Key::Down},
+        {Qt::Key_Plus, Key::Plus},     {Qt::Key_Minus, Key::Minus},     {Qt::Key_F4, Key::F4},
+    };
+    backend::KeyPress press;
+    const int key = event.key();
+    for (const auto& [qtKey, code] : kKeys)
+        if (key == qtKey) press.Code = code;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        press.Code = Key::Letter;
+        press.Letter = char('a' + (key - Qt::Key_A));
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    press.Shift = modifiers.testFlag(Qt::ShiftModifier);
+    press.Ctrl = modifiers.testFlag(Qt::ControlModifier);
+    press.Alt = modifiers.testFlag(Qt::AltModifier);
+    press.Meta = modifiers.testFlag(Qt::MetaModifier);
+    return press;
+}
 
 // Sees every key before the focused widget does, so that the dialog keys of a form act
 // wherever the focus is.
@@ -40,10 +68,10 @@ protected:
         if (type == QEvent::ShortcutOverride) {
             // Claim the keys the form handles, so that Qt's own shortcuts (the Alt+letter of a
             // button caption) never fire: the form's KeyPress handling runs instead.
-            if (detail::AcceleratorLetter(*key)) key->accept();
+            if (KeyPressOf(*key).AcceleratorLetter()) key->accept();
             return false;
         }
-        return detail::HandleFormKey(*form, *key);
+        return backend::FormKey(*form, KeyPressOf(*key));
     }
 };
 

@@ -3,7 +3,9 @@
 
 #include "accessible_events.h"
 #include "edit_window.h"
+#include "form_window.h"
 #include "qt_graphics.h"
+#include "radio_items.h"
 #include "status_bar_widget.h"
 #include "widget_host.h"
 
@@ -15,6 +17,8 @@ TTextExtent QtBackend::MeasureText(const TFont& font, const std::string& text) {
 
 std::unique_ptr<backend::NativeWindow> QtBackend::CreateWindow(backend::WindowKind kind, TWinControl& control) {
     switch (kind) {
+    case backend::WindowKind::RadioGroup: return std::make_unique<RadioItemsWindow>(control);
+    case backend::WindowKind::Form: return std::make_unique<FormWindow>(control);
     case backend::WindowKind::Container: break;
     case backend::WindowKind::StatusBar: return std::make_unique<WidgetHost>(control, new StatusBarWidget(control));
     case backend::WindowKind::Edit: return std::make_unique<EditWindow>(control);

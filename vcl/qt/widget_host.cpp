@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScrollArea>
 
 #include <unordered_map>
 
@@ -84,6 +85,19 @@ bool WidgetHost::ReleaseFocus() {
     if (!focus || (focus != widget_ && !widget_->isAncestorOf(focus))) return false;
     focus->clearFocus();
     return true;
+}
+
+void WidgetHost::FocusByKey(bool forward) { FocusWidgetByKey(widget_, forward); }
+
+// On a screen smaller than the window the view follows the focus, so that the control with the
+// focus is in sight.
+void WidgetHost::FocusWidgetByKey(QWidget* widget, bool forward) {
+    widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget())
+        if (auto* view = qobject_cast<QScrollArea*>(outer)) {
+            view->ensureWidgetVisible(widget);
+            return;
+        }
 }
 
 void WidgetHost::PaintClient(QPainter& painter, const QRegion& exposed) const {

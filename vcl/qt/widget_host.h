@@ -40,6 +40,7 @@ public:
     bool HasFocus() const override;
     void SetFocus() override;
     bool ReleaseFocus() override;
+    void FocusByKey(bool forward) override;
 
     // The control whose widget (or client) this is, or nullptr.
     static TWinControl* ControlOf(const QWidget* widget);
@@ -48,6 +49,10 @@ public:
     void PaintClient(QPainter& painter, const QRegion& exposed) const;
     // Lays out the aligned children again (after the client area changed).
     void Realign() const;
+
+protected:
+    // Gives widget the focus by key, forward or back, and scrolls the form's view to it.
+    static void FocusWidgetByKey(QWidget* widget, bool forward);
 
 private:
     QPointer<QWidget> widget_;

@@ -8,6 +8,8 @@
 
 namespace vcl {
 
+namespace backend { enum class WindowKind; }
+
 class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* owner);
@@ -18,6 +20,9 @@ public:
     std::string AccessibleCaption() const override { return Caption(); }
 
 protected:
+    // A kind of group box whose window the backend makes as kind.
+    TGroupBox(TComponent* owner, backend::WindowKind kind);
+
     void PaintBackground(TCanvas& canvas) const override;
 
 private:

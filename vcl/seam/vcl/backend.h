@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -20,6 +22,7 @@ class TControl;
 class TFont;
 class TForm;
 class TWinControl;
+struct TIconPicture;
 struct TRect;
 struct TTextExtent;
 
@@ -64,6 +67,30 @@ public:
     virtual void SetText(const std::string&) {}
     virtual void SetTextColor(TColor) {}
 
+    // The focus moved by a key (Tab, Shift+Tab, an arrow key): takes the focus as that key gives
+    // it, going forward or back, and brings the window into sight on a screen smaller than its form.
+    virtual void FocusByKey(bool forward) = 0;
+    // Of a form: the control with the focus shows the focus mark from now on.
+    virtual void MarkFocus() {}
+    // Of a form, whose window SetGeometry places on the screen and SetVisible shows there, moved
+    // and shrunk to fit a screen too small for it: its title, its icon (see TForm::SetIcon), the
+    // size of its client area, the least size of the client area (the view scrolls below it),
+    // and closing it.
+    virtual void SetTitle(const std::string&) {}
+    virtual void SetIcon(const char* const*, std::span<const TIconPicture>) {}
+    virtual void SetClientSize(int, int) {}
+    virtual void SetScrollRange(int, int) {}
+    virtual void Close() {}
+    // Of a radio group: one radio button per item; the selected item (-1: none); the item that
+    // has the focus (-1: none); focusing an item by key, which selects it; an item's place in
+    // the group's client area.
+    virtual void SetItems(const std::vector<std::string>&) {}
+    virtual int ItemIndex() const { return -1; }
+    virtual void SetItemIndex(int) {}
+    virtual int FocusedItem() const { return -1; }
+    virtual void FocusItemByKey(int, bool) {}
+    virtual void SetItemGeometry(int, int, int, int, int) {}
+
 protected:
     // The control's own face, painted before its graphic children.
     void PaintBackground(TCanvas& canvas) const;
@@ -76,6 +103,10 @@ private:
 
 // The kinds of native window the core asks for itself.
 enum class WindowKind {
+    // A group box with one radio button per item.
+    RadioGroup,
+    // A top-level window on the desktop, which shows its client area in a view that scrolls.
+    Form,
     // Paints the control's face and its graphic children; takes the focus only when the
     // program gives it (a static text, by the arrow keys).
     Container,
@@ -102,6 +133,26 @@ public:
     virtual void FocusLeft(const TForm& form) = 0;
     virtual void ControlDestroyed(const TControl& control) = 0;
 };
+
+// A key press as the form's dialog keys see it: the key, and the modifiers held with it.
+enum class Key { Other, Tab, Backtab, Return, Enter, Escape, Left, Right, Up, Down, Plus, Minus, F4, Letter };
+struct KeyPress {
+    Key Code = Key::Other;
+    char Letter = 0;  // of Key::Letter: 'a' to 'z'
+    bool Shift = false, Ctrl = false, Alt = false, Meta = false;
+    // The letter it gives an accelerator: a letter alone or with Alt (Shift allowed), never with
+    // Ctrl or the logo key; 0 for any other key.
+    char AcceleratorLetter() const { return Code == Key::Letter && !Ctrl && !Meta ? Letter : 0; }
+};
+
+// What the backend tells the core. The dialog keys of a form, for a key pressed anywhere in its
+// window: true when the key was used (and must go no further).
+bool FormKey(TForm& form, const KeyPress& key);
+// A form's window was closed, by the program or the desktop.
+void FormClosed(TForm& form);
+// The focus moved from one control to another (either nullptr when the focus was or is on none,
+// or on a part of a control); each is given with the form it lies on.
+void FocusMoved(const TForm* oldForm, const TWinControl* old, const TForm* newForm, const TWinControl* now);
 
 // The backend the program was built with.
 Backend& TheBackend();
