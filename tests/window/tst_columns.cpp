@@ -77,36 +77,13 @@ private slots:
         }
     }
 
-    // The telling rows, and the weight captions: the decimal digits of 2^(31 - i).
-    void captions_data() {
-        QTest::addColumn<int>("i");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("weight");
-        QTest::addColumn<QPoint>("weightPlace");
-        QTest::newRow("leftmost") << 0 << "31" << "2147483648" << QPoint(48, 535);
-        QTest::newRow("second") << 1 << "30" << "1073741824" << QPoint(80, 522);
-        QTest::newRow("exponent 15") << 16 << "15" << "32768" << QPoint(560, 327);
-        QTest::newRow("exponent 10") << 21 << "10" << "1024" << QPoint(720, 262);
-        QTest::newRow("exponent 5") << 26 << "5" << "32" << QPoint(880, 197);
-        QTest::newRow("exponent 1") << 30 << "1" << "2" << QPoint(1008, 145);
-        QTest::newRow("rightmost") << 31 << "0" << "1" << QPoint(1040, 132);
-    }
-    void captions() {
-        QFETCH(int, i);
-        QFETCH(QString, button);
-        QFETCH(QString, weight);
-        QFETCH(QPoint, weightPlace);
-        QCOMPARE(QString::fromStdString(Tables().PositionButtons[i]->Caption()), button);
-        const TLabel* label = Tables().WeightLabels[i];
-        QCOMPARE(QString::fromStdString(label->Caption()), weight);
-        QCOMPARE(QPoint(label->Left(), label->Top()), weightPlace);
-        QCOMPARE(Tables().BaseLabels[i]->Caption(), std::string("2"));
-    }
-    void everyWeightCaptionIsThePowerOfTwo() {
+    // Column i is exponent 31 - i: its button shows the exponent, its weight label the decimal
+    // digits of 2^(31 - i), its base label "2". (Their places are the rule in places().)
+    void captionsFollowTheExponent() {
         for (int i = 0; i < kPositionCount; ++i) {
-            const QString expected = QString::number(quint64(1) << (31 - i));
-            QCOMPARE(QString::fromStdString(Tables().WeightLabels[i]->Caption()), expected);
             QCOMPARE(QString::fromStdString(Tables().PositionButtons[i]->Caption()), QString::number(31 - i));
+            QCOMPARE(QString::fromStdString(Tables().WeightLabels[i]->Caption()), QString::number(quint64(1) << (31 - i)));
+            QCOMPARE(Tables().BaseLabels[i]->Caption(), std::string("2"));
         }
     }
 
