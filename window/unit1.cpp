@@ -162,7 +162,11 @@ void TForm1::CreateControls() {
     Label1->SetCaption("0");
 
     // A bitmap button's kind comes after its caption: the kind's standard caption shows only on
-    // a button without one of its own (BitBtn3).
+    // a button without one of its own (BitBtn3). The kinds' standard captions, in the window's
+    // language:
+    TBitBtn::SetStandardCaption(TBitBtnKind::bkOK, "OK");
+    TBitBtn::SetStandardCaption(TBitBtnKind::bkNo, "&Nein");
+    TBitBtn::SetStandardCaption(TBitBtnKind::bkClose, "S&chließen");
     BitBtn1 = Make<TBitBtn>(GroupBox1,         "BitBtn1",       24,   48,  177,   25);
     BitBtn1->SetCaption("Farbwahl OK?");
     BitBtn1->SetKind(TBitBtnKind::bkOK);

@@ -20,10 +20,14 @@ class TControl;
 class TFont;
 class TForm;
 class TWinControl;
+class TUpDown;
 struct TRect;
 struct TTextExtent;
 
 namespace backend {
+
+// The pictures a bitmap button shows left of its caption; the backend draws them.
+enum class ButtonGlyph { None, Ok, No, Close };
 
 // The native window of one windowed control, made by the backend for the control's kind and
 // owned by the control. The core sets its properties through it; the backend calls the
@@ -64,6 +68,11 @@ public:
     virtual void SetText(const std::string&) {}
     virtual void SetTextColor(TColor) {}
 
+    // Of a push button: the caption, with "&" marking its accelerator, and the glyph it shows
+    // left of the caption.
+    virtual void SetCaption(const std::string&) {}
+    virtual void SetGlyph(ButtonGlyph) {}
+
 protected:
     // The control's own face, painted before its graphic children.
     void PaintBackground(TCanvas& canvas) const;
@@ -83,6 +92,11 @@ enum class WindowKind {
     StatusBar,
     // A one-line text field with a sunken border, two pixels wide.
     Edit,
+
+    // A push button that takes the focus and calls the control's Click(); only a TButton asks.
+    PushButton,
+    // Two arrow buttons stacked, up and down, that call the control's Step(); only a TUpDown asks.
+    UpDown,
 };
 
 class Backend {
@@ -101,6 +115,10 @@ public:
     virtual void BrushChanged(const TControl& control) = 0;
     virtual void FocusLeft(const TForm& form) = 0;
     virtual void ControlDestroyed(const TControl& control) = 0;
+
+    // An up-down's position changed; a step by the user moved it or, at an end, left it.
+    virtual void PositionChanged(const TUpDown& upDown) = 0;
+    virtual void Stepped(const TUpDown& upDown, bool moved) = 0;
 };
 
 // The backend the program was built with.
