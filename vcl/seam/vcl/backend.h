@@ -63,15 +63,15 @@ public:
     // false when the focus was elsewhere.
     virtual bool ReleaseFocus() = 0;
 
-    // Of an edit: the text it holds, and the colour it shows it in while enabled.
-    virtual std::string Text() const { return {}; }
-    virtual void SetText(const std::string&) {}
-    virtual void SetTextColor(TColor) {}
-
     // Of a push button: the caption, with "&" marking its accelerator, and the glyph it shows
     // left of the caption.
     virtual void SetCaption(const std::string&) {}
     virtual void SetGlyph(ButtonGlyph) {}
+
+    // Of an edit: the text it holds, and the colour it shows it in while enabled.
+    virtual std::string Text() const { return {}; }
+    virtual void SetText(const std::string&) {}
+    virtual void SetTextColor(TColor) {}
 
 protected:
     // The control's own face, painted before its graphic children.
