@@ -73,6 +73,8 @@ TEST(UpDown, ProgramSetsPositionWithinTheRangeWithoutAnEvent) {
         u.control.SetPosition(std::int16_t(c.set));
         EXPECT_EQ(u.control.Position(), c.after) << c.set;
         EXPECT_TRUE(u.seen.empty()) << c.set;
-        EXPECT_EQ(Told(), c.told ? std::vector<std::string>{"PositionChanged UpDown1"} : std::vector<std::string>{}) << c.set;
+        const std::vector<std::string> told = c.told ? std::vector<std::string>{"PositionChanged UpDown1"}
+                                                     : std::vector<std::string>{};
+        EXPECT_EQ(Told(), told) << c.set;
     }
 }

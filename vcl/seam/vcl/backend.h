@@ -19,8 +19,8 @@ class TCanvas;
 class TControl;
 class TFont;
 class TForm;
-class TWinControl;
 class TUpDown;
+class TWinControl;
 struct TRect;
 struct TTextExtent;
 
