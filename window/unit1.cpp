@@ -162,7 +162,8 @@ void TForm1::CreateControls() {
     Label1->SetCaption("0");
 
     // A bitmap button's kind comes after its caption: the kind's standard caption shows only on
-    // a button without one of its own (BitBtn3).
+    // a button without one of its own (BitBtn3), worded here, since the layer speaks no language.
+    TBitBtn::SetStandardCaption(TBitBtnKind::bkClose, "S&chließen");
     BitBtn1 = Make<TBitBtn>(GroupBox1,         "BitBtn1",       24,   48,  177,   25);
     BitBtn1->SetCaption("Farbwahl OK?");
     BitBtn1->SetKind(TBitBtnKind::bkOK);
@@ -174,7 +175,7 @@ void TForm1::CreateControls() {
     BitBtn2->OnClick = [this](TObject* sender) { BitBtn2Click(sender); };
 
     BitBtn3 = Make<TBitBtn>(GroupBox1,         "BitBtn3",       24,  112,  177,   25);
-    BitBtn3->SetKind(TBitBtnKind::bkClose);  // "S&chließen"; closes the window, no handler
+    BitBtn3->SetKind(TBitBtnKind::bkClose);  // closes the window, no handler
 
     // Steps by one and stops at 1 and at 32 (it does not wrap round).
     UpDown1 = Make<TUpDown>(GroupBox1,         "UpDown1",      384,   24,   25,   33);

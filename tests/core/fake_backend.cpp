@@ -2,6 +2,7 @@
 #include "fake_backend.h"
 
 #include "vcl/control.h"
+#include "vcl/up_down.h"
 
 #include <cstdio>
 
@@ -82,6 +83,12 @@ public:
     void BrushChanged(const TControl&) override {}
     void FocusLeft(const TForm&) override { testing::Told().push_back("FocusLeft"); }
     void ControlDestroyed(const TControl&) override {}
+    void PositionChanged(const TUpDown& upDown) override {
+        testing::Told().push_back("PositionChanged " + upDown.Name());
+    }
+    void Stepped(const TUpDown& upDown, bool moved) override {
+        testing::Told().push_back("Stepped " + upDown.Name() + (moved ? " moved" : " stays"));
+    }
 };
 
 std::string Format(const char* format, auto... values) {

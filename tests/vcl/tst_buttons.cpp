@@ -110,7 +110,11 @@ private:
 class TstButtons : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestApplication(); }
+    // The program words the close kind's standard caption; the close button here has none of its own.
+    void initTestCase() {
+        TestApplication();
+        TBitBtn::SetStandardCaption(TBitBtnKind::bkClose, "S&chließen");
+    }
 
     void kindsSetRolesAndKeepOwnCaptions_data() {
         QTest::addColumn<int>("which");

@@ -2,6 +2,7 @@
 #include "vcl/form.h"
 
 #include "focus_order.h"
+#include "handler_call.h"
 #include "vcl/application.h"
 #include "vcl/backend.h"
 #include "vcl/button.h"
@@ -60,6 +61,12 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetClientSize(int width, int height) { Native().SetClientSize(width, height); }
 
 void TForm::SetIcon(const char* const* xpm, TLargerIcons larger) { Native().SetIcon(xpm, larger); }
+
+void TForm::DoCreate() {
+    detail::Invoke([this] {
+        if (OnCreate) OnCreate(this);
+    });
+}
 
 void TForm::Show() {
     UpdateScrollRange();

@@ -5,11 +5,13 @@
 // the same design drawn from vector art at the display's resolution, so the glyph stays as
 // sharp as the caption beside it.
 
+#include "vcl/backend.h"
+
 #include <QIcon>
 
 namespace vcl::detail {
 
-enum class Glyph { None, Ok, No, Close };
+using Glyph = backend::ButtonGlyph;
 
 QIcon GlyphIcon(Glyph glyph);
 

@@ -2,11 +2,14 @@
 #include "qt_backend.h"
 
 #include "accessible_events.h"
+#include "button_window.h"
 #include "edit_window.h"
 #include "form_window.h"
 #include "qt_graphics.h"
 #include "radio_items.h"
 #include "status_bar_widget.h"
+#include "up_down_widget.h"
+#include "vcl/button.h"
 #include "widget_host.h"
 
 namespace vcl {
@@ -22,6 +25,10 @@ std::unique_ptr<backend::NativeWindow> QtBackend::CreateWindow(backend::WindowKi
     case backend::WindowKind::Container: break;
     case backend::WindowKind::StatusBar: return std::make_unique<WidgetHost>(control, new StatusBarWidget(control));
     case backend::WindowKind::Edit: return std::make_unique<EditWindow>(control);
+    // Only a button and an up-down ask for these kinds.
+    case backend::WindowKind::PushButton: return std::make_unique<ButtonWindow>(static_cast<TButton&>(control));
+    case backend::WindowKind::UpDown:
+        return std::make_unique<WidgetHost>(control, new UpDownWidget(static_cast<TUpDown&>(control)));
     }
     return std::make_unique<WidgetHost>(control, new ContainerWidget(control));
 }
@@ -33,6 +40,9 @@ void QtBackend::CaptionChanged(const TControl& control, const std::string& befor
 void QtBackend::BrushChanged(const TControl& control) { AccessibleBrushChanged(control); }
 void QtBackend::FocusLeft(const TForm& form) { AccessibleFocusLeft(form); }
 void QtBackend::ControlDestroyed(const TControl& control) { AccessibleControlDestroyed(control); }
+
+void QtBackend::PositionChanged(const TUpDown& upDown) { AccessibleValueChanged(upDown); }
+void QtBackend::Stepped(const TUpDown& upDown, bool moved) { AccessibleStepped(upDown, moved); }
 
 }  // namespace detail
 

@@ -17,6 +17,9 @@ public:
     void BrushChanged(const TControl& control) override;
     void FocusLeft(const TForm& form) override;
     void ControlDestroyed(const TControl& control) override;
+
+    void PositionChanged(const TUpDown& upDown) override;
+    void Stepped(const TUpDown& upDown, bool moved) override;
 };
 
 }  // namespace vcl::detail

@@ -21,12 +21,16 @@ class TCanvas;
 class TControl;
 class TFont;
 class TForm;
+class TUpDown;
 class TWinControl;
 struct TIconPicture;
 struct TRect;
 struct TTextExtent;
 
 namespace backend {
+
+// The pictures a bitmap button shows left of its caption; the backend draws them.
+enum class ButtonGlyph { None, Ok, No, Close };
 
 // The native window of one windowed control, made by the backend for the control's kind and
 // owned by the control. The core sets its properties through it; the backend calls the
@@ -61,6 +65,11 @@ public:
     // Takes the focus off this window or the one inside it that has it and leaves it on none;
     // false when the focus was elsewhere.
     virtual bool ReleaseFocus() = 0;
+
+    // Of a push button: the caption, with "&" marking its accelerator, and the glyph it shows
+    // left of the caption.
+    virtual void SetCaption(const std::string&) {}
+    virtual void SetGlyph(ButtonGlyph) {}
 
     // Of an edit: the text it holds, and the colour it shows it in while enabled.
     virtual std::string Text() const { return {}; }
@@ -114,6 +123,11 @@ enum class WindowKind {
     StatusBar,
     // A one-line text field with a sunken border, two pixels wide.
     Edit,
+
+    // A push button that takes the focus and calls the control's Click(); only a TButton asks.
+    PushButton,
+    // Two arrow buttons stacked, up and down, that call the control's Step(); only a TUpDown asks.
+    UpDown,
 };
 
 class Backend {
@@ -132,6 +146,10 @@ public:
     virtual void BrushChanged(const TControl& control) = 0;
     virtual void FocusLeft(const TForm& form) = 0;
     virtual void ControlDestroyed(const TControl& control) = 0;
+
+    // An up-down's position changed; a step by the user moved it or, at an end, left it.
+    virtual void PositionChanged(const TUpDown& upDown) = 0;
+    virtual void Stepped(const TUpDown& upDown, bool moved) = 0;
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/button.h"
+#include "button_window.h"
 
 #include "focus_mark.h"
-#include "vcl/form.h"
-#include "handler_call.h"
+#include "glyph_icon.h"
 #include "qt_values.h"
-#include "widget_host.h"
+#include "vcl/bit_btn.h"
+#include "vcl/form.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <cctype>
-
-namespace vcl {
+namespace vcl::detail {
 
 namespace {
 
-// The Qt widget behind TButton and TBitBtn.
+// The Qt widget behind TButton and TBitBtn; a click, by mouse or key, goes to the button's Click().
 class ButtonWidget : public QPushButton {
 public:
     explicit ButtonWidget(TButton& button);
@@ -36,7 +34,7 @@ ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event) {
-    const bool marked = detail::ShowsFocusMark(*this);
+    const bool marked = ShowsFocusMark(*this);
     // The focus mark lies 3 pixels inside the edge, within the bevel and clear of the Enter frame.
     const QRect markArea = rect().adjusted(3, 3, -3, -3);
     const bool bitmap = button_->HasGlyph();
@@ -50,7 +48,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     if (marked) option.state &= ~QStyle::State_HasFocus;  // the mark replaces the style's focus look
     if (!bitmap) {
         painter.drawControl(QStyle::CE_PushButton, option);
-        detail::PaintFocusMark(painter, markArea);
+        PaintFocusMark(painter, markArea);
         return;
     }
     // The style draws the face (and the focus, where no mark is shown); glyph and caption are
@@ -79,54 +77,24 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     // The extra frame while Enter would click the button.
     const TForm* form = button_->ParentForm();
     if (form && form->EnterWouldClick(*button_)) {
-        painter.setPen(QPen(detail::ToQColor(clWindowFrame), 0));
+        painter.setPen(QPen(ToQColor(clWindowFrame), 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (marked) detail::PaintFocusMark(painter, markArea);
+    if (marked) PaintFocusMark(painter, markArea);
 }
 
 }  // namespace
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) {
-    Attach(std::make_unique<detail::WidgetHost>(*this, new ButtonWidget(*this)));
-    SetTabStop(true);
-    SetBounds(0, 0, 75, 25);
+ButtonWindow::ButtonWindow(TButton& button) : WidgetHost(button, new ButtonWidget(button)) {}
+
+QPushButton* ButtonWindow::PushButton() const { return static_cast<QPushButton*>(Widget()); }  // made above
+
+void ButtonWindow::SetCaption(const std::string& caption) { PushButton()->setText(ToQString(caption)); }
+
+void ButtonWindow::SetGlyph(backend::ButtonGlyph glyph) {
+    PushButton()->setIcon(GlyphIcon(glyph));
+    PushButton()->setIconSize(QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize));
 }
 
-void TButton::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    static_cast<QPushButton*>(detail::HostOf(*this).Widget())->setText(detail::ToQString(caption));
-}
-
-void TButton::SetDefault(bool value) {
-    default_ = value;
-    Invalidate();
-}
-
-std::string TButton::AccessibleCaption() const {
-    std::string shown;
-    for (std::size_t i = 0; i < caption_.size(); ++i) {
-        if (caption_[i] == '&' && i + 1 < caption_.size()) ++i;  // "&&" shows one ampersand
-        shown += caption_[i];
-    }
-    return shown;
-}
-
-char TButton::Accelerator() const {
-    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
-        if (caption_[i] != '&') continue;
-        if (caption_[i + 1] != '&') return char(std::tolower(static_cast<unsigned char>(caption_[i + 1])));
-        ++i;  // "&&" is a literal ampersand
-    }
-    return 0;
-}
-
-void TButton::Click() {
-    if (TForm* form = ParentForm(); form && modalResult_ != 0) form->SetModalResult(modalResult_);
-    detail::Invoke([this] {
-        if (OnClick) OnClick(this);
-    });
-}
-
-}  // namespace vcl
+}  // namespace vcl::detail

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The up-down's rules with no toolkit: a step moves Position by one within Min..Max and fires
+// OnClick with Position already new, a step at an end changes and fires nothing, and the backend
+// hears of every step and of every change of Position (what a screen reader says) and of
+// nothing else; Position set by the program stays within the range and fires nothing.
+
+#include "fake_backend.h"
+#include "vcl/up_down.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vcl;
+using namespace vcl::testing;
+
+namespace {
+
+struct UpDown {
+    TUpDown control{nullptr};
+    std::vector<int> seen;  // Position as each OnClick saw it
+
+    UpDown(int min, int max, int position) {
+        control.SetName("UpDown1");
+        control.SetMin(std::int16_t(min));
+        control.SetMax(std::int16_t(max));
+        control.SetPosition(std::int16_t(position));
+        control.OnClick = [this](TObject* sender, TUDBtnType) {
+            EXPECT_EQ(sender, &control);
+            seen.push_back(control.Position());
+        };
+        Told().clear();
+    }
+};
+
+const std::vector<std::string> kMoved{"PositionChanged UpDown1", "Stepped UpDown1 moved"};
+const std::vector<std::string> kStays{"Stepped UpDown1 stays"};
+
+}  // namespace
+
+TEST(UpDown, StepsByOneAndStopsAtTheEnds) {
+    const struct {
+        const char* what;
+        int min, max, position;
+        TUDBtnType button;
+        int after;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"up inside", 1, 32, 5, TUDBtnType::btNext, 6, kMoved},
+        {"down inside", 1, 32, 5, TUDBtnType::btPrev, 4, kMoved},
+        {"up to Max", 1, 32, 31, TUDBtnType::btNext, 32, kMoved},
+        {"up at Max", 1, 32, 32, TUDBtnType::btNext, 32, kStays},
+        {"down at Min", 1, 32, 1, TUDBtnType::btPrev, 1, kStays},
+        {"Max below Min", 5, 3, 5, TUDBtnType::btNext, 5, kStays},
+    };
+    for (const auto& c : cases) {
+        UpDown u(c.min, c.max, c.position);
+        u.control.Step(c.button);
+        EXPECT_EQ(u.control.Position(), c.after) << c.what;
+        EXPECT_EQ(u.seen, c.after == c.position ? std::vector<int>{} : std::vector<int>{c.after}) << c.what;
+        EXPECT_EQ(Told(), c.told) << c.what;
+    }
+}
+
+TEST(UpDown, ProgramSetsPositionWithinTheRangeWithoutAnEvent) {
+    const struct {
+        int set, after;
+        bool told;
+    } cases[] = {{7, 7, true}, {10, 10, false}, {99, 32, true}, {-4, 1, true}};
+    for (const auto& c : cases) {
+        UpDown u(1, 32, 10);
+        u.control.SetPosition(std::int16_t(c.set));
+        EXPECT_EQ(u.control.Position(), c.after) << c.set;
+        EXPECT_TRUE(u.seen.empty()) << c.set;
+        const std::vector<std::string> told = c.told ? std::vector<std::string>{"PositionChanged UpDown1"}
+                                                     : std::vector<std::string>{};
+        EXPECT_EQ(Told(), told) << c.set;
+    }
+}

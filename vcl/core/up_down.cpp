@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vcl/up_down.h"
+
+#include "handler_call.h"
+#include "vcl/backend.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vcl {
+
+TUpDown::TUpDown(TComponent* owner) : TWinControl(owner) {
+    Attach(backend::TheBackend().CreateWindow(backend::WindowKind::UpDown, *this));
+    SetBounds(0, 0, 17, 25);
+}
+
+void TUpDown::SetMin(std::int16_t value) {
+    min_ = value;
+    position_ = std::max(position_, min_);
+}
+
+void TUpDown::SetMax(std::int16_t value) {
+    max_ = value;
+    position_ = std::min(position_, max_);
+}
+
+void TUpDown::SetPosition(std::int16_t value) {
+    const std::int16_t before = std::exchange(position_, std::clamp(value, min_, std::max(min_, max_)));
+    if (position_ != before) backend::TheBackend().PositionChanged(*this);
+}
+
+void TUpDown::Step(TUDBtnType button) {
+    const int step = button == TUDBtnType::btNext ? 1 : -1;
+    const int next = std::clamp(position_ + step, int(min_), int(std::max(min_, max_)));
+    backend::Backend& backend = backend::TheBackend();
+    if (next == position_) {
+        backend.Stepped(*this, false);
+        return;
+    }
+    position_ = std::int16_t(next);
+    backend.PositionChanged(*this);
+    backend.Stepped(*this, true);
+    detail::Invoke([&] {
+        if (OnClick) OnClick(this, button);
+    });
+}
+
+}  // namespace vcl
