@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object still lives in the desktop backend, which the core's tests do not link.
 // They run without one, as a program does before it makes its application object: the handler
-// barrier then writes what a handler throws to stderr, and HandleException is never reached.
+// barrier then writes what a handler throws to stderr, and HandleException and Terminate are
+// never reached.
 
 #include "vcl/application.h"
 
@@ -10,5 +11,6 @@ namespace vcl {
 TApplication* Application = nullptr;
 
 void TApplication::HandleException(const std::exception&) {}
+void TApplication::Terminate() {}
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 #include "vcl/application.h"
 
 #include "utf8.h"
+#include "vcl/backend.h"
 
 #include <algorithm>
 
@@ -22,6 +23,11 @@ std::string TitleFromPath(const std::string& path) {
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
     return message;
+}
+
+// Closing the main form ends the program.
+void backend::FormClosed(TForm& form) {
+    if (Application && Application->MainForm() == &form) Application->Terminate();
 }
 
 }  // namespace vcl

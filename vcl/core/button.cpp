@@ -45,6 +45,18 @@ char TButton::Accelerator() const {
 }
 
 // The modal result is stored before OnClick runs, so the handler already sees it.
+bool TButton::AnswersDialogKey(TDialogKey key, char letter) const {
+    switch (key) {
+    case TDialogKey::Enter: return true;
+    case TDialogKey::DefaultEnter: return Default();
+    case TDialogKey::Escape: return Cancel();
+    case TDialogKey::Accelerator: return letter != 0 && Accelerator() == letter;
+    case TDialogKey::Plus:
+    case TDialogKey::Minus: break;
+    }
+    return false;
+}
+
 void TButton::Click() {
     if (TForm* form = ParentForm(); form && modalResult_ != 0) form->SetModalResult(modalResult_);
     detail::Invoke([this] {

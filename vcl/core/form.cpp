@@ -3,38 +3,39 @@
 
 #include "focus_order.h"
 #include "handler_call.h"
-#include "vcl/application.h"
 #include "vcl/backend.h"
-#include "vcl/button.h"
-#include "vcl/up_down.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace vcl {
 
 namespace {
 
-// Visits the buttons inside parent in creation order, depth first, until visit returns true;
-// returns that button, or nullptr.
-TButton* VisitButtons(const TWinControl& parent, const std::function<bool(TButton&)>& visit) {
+// The first windowed control inside parent, in creation order and depth first, that answers
+// the dialog key, or nullptr.
+TWinControl* Answering(const TWinControl& parent, TWinControl::TDialogKey key, char letter = 0) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
         if (!child) continue;
-        if (auto* button = dynamic_cast<TButton*>(child); button && visit(*button)) return button;
-        if (TButton* found = VisitButtons(*child, visit)) return found;
+        if (child->AnswersDialogKey(key, letter)) return child;
+        if (TWinControl* inside = Answering(*child, key, letter)) return inside;
     }
     return nullptr;
 }
 
-// The up-down that the keys + and - step, or nullptr.
-TUpDown* PlusMinusTarget(const TWinControl& parent) {
+// Repaints every control inside parent that answers the dialog key.
+void Repaint(const TWinControl& parent, TWinControl::TDialogKey key) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
-        if (auto* upDown = dynamic_cast<TUpDown*>(parent.Controls(i)); upDown && upDown->PlusMinusKeys()) return upDown;
-        if (auto* windowed = dynamic_cast<TWinControl*>(parent.Controls(i)))
-            if (TUpDown* inside = PlusMinusTarget(*windowed)) return inside;
+        auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
+        if (!child) continue;
+        if (child->AnswersDialogKey(key)) child->Native().Invalidate();
+        Repaint(*child, key);
     }
-    return nullptr;
+}
+
+// Whether Enter acts on the control itself while it has the focus (a push button).
+bool TakesEnter(const TWinControl* control) {
+    return control && control->AnswersDialogKey(TWinControl::TDialogKey::Enter);
 }
 
 }  // namespace
@@ -79,9 +80,9 @@ TWinControl* TForm::ActiveControl() const { return detail::FocusedControl(*this)
 
 void TForm::SelectNext(bool forward) { detail::SelectNextTabStop(*this, forward); }
 
-bool TForm::EnterWouldClick(const TButton& button) const {
-    if (auto* focused = dynamic_cast<const TButton*>(ActiveControl())) return focused == &button;
-    return button.Default() && button.CanFocus();
+bool TForm::EnterWouldClick(const TWinControl& control) const {
+    if (const TWinControl* focused = ActiveControl(); TakesEnter(focused)) return focused == &control;
+    return control.AnswersDialogKey(TDialogKey::DefaultEnter) && control.CanFocus();
 }
 
 void TForm::PaintBackground(TCanvas& canvas) const {
@@ -125,9 +126,10 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
     if (focused && focused->TakesTypedText() && !ctrlOrAlt &&
         (key.Code == Key::Plus || key.Code == Key::Minus || key.AcceleratorLetter()))
         return false;
-    // The first button that match accepts is clicked, if it can take the focus.
-    const auto clickFirst = [&form](const std::function<bool(TButton&)>& match) {
-        if (TButton* button = VisitButtons(form, match); button && button->CanFocus()) button->Click();
+    using enum TWinControl::TDialogKey;
+    // The first control that answers the key acts, if it can take input.
+    const auto first = [&form](TWinControl::TDialogKey dialogKey) {
+        if (TWinControl* control = Answering(form, dialogKey); control && control->CanFocus()) control->DialogKey(dialogKey);
     };
     // A key that moves the focus shows the focus mark from now on, also where the focus stays (an
     // arrow key in a container of one).
@@ -150,15 +152,15 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
     case Key::Return:
     case Key::Enter:
         if (modified) return true;
-        if (auto* button = dynamic_cast<TButton*>(form.ActiveControl())) {
-            button->Click();
+        if (TWinControl* focused = form.ActiveControl(); TakesEnter(focused)) {
+            focused->DialogKey(Enter);
             return true;
         }
-        clickFirst(&TButton::Default);
+        first(DefaultEnter);
         return true;
     case Key::Escape:
         if (modified) return true;
-        clickFirst(&TButton::Cancel);
+        first(Escape);
         return true;
     case Key::F4:
         if (!key.Alt || key.Shift || key.Ctrl) return false;
@@ -167,39 +169,30 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
     case Key::Plus:
     case Key::Minus: {
         // Each press steps once, a held key's repeats too, as a held arrow does.
-        TUpDown* upDown = PlusMinusTarget(form);
-        if (ctrlOrAlt || !upDown || !upDown->CanFocus()) return false;
-        upDown->Step(key.Code == Key::Plus ? TUDBtnType::btNext : TUDBtnType::btPrev);
+        const auto step = key.Code == Key::Plus ? Plus : Minus;
+        TWinControl* stepped = Answering(form, step);
+        if (ctrlOrAlt || !stepped || !stepped->CanFocus()) return false;
+        stepped->DialogKey(step);
         return true;
     }
     default:
         break;
     }
     if (const char letter = key.AcceleratorLetter()) {
-        TButton* button = VisitButtons(form, [letter](TButton& b) { return b.Accelerator() == letter; });
-        if (!button) return false;
-        if (button->CanFocus()) button->Click();
+        TWinControl* control = Answering(form, Accelerator, letter);
+        if (!control) return false;
+        if (control->CanFocus()) control->DialogKey(Accelerator);
         return true;
     }
     return false;
 }
 
-// Closing the main form ends the program.
-void backend::FormClosed(TForm& form) {
-    if (Application && Application->MainForm() == &form) Application->Terminate();
-}
-
 void backend::FocusMoved(const TForm* oldForm, const TWinControl* old, const TForm* newForm, const TWinControl* now) {
     // The buttons losing and taking the focus repaint themselves. Besides them, only a default
     // button's frame can change, and only when the focus leaves or reaches the push buttons.
-    if ((dynamic_cast<const TButton*>(old) != nullptr) == (dynamic_cast<const TButton*>(now) != nullptr)) return;
-    for (const TForm* form : {oldForm, newForm == oldForm ? nullptr : newForm}) {
-        if (!form) continue;
-        VisitButtons(*form, [](TButton& button) {
-            if (button.Default()) button.Native().Invalidate();
-            return false;
-        });
-    }
+    if (TakesEnter(old) == TakesEnter(now)) return;
+    for (const TForm* form : {oldForm, newForm == oldForm ? nullptr : newForm})
+        if (form) Repaint(*form, TWinControl::TDialogKey::DefaultEnter);
 }
 
 }  // namespace vcl

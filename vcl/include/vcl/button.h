@@ -33,6 +33,11 @@ public:
     // What a click does; the mouse, Enter, Space and the accelerator key all come here.
     virtual void Click();
 
+    // Enter while it has the focus, and as the Default button; Esc as the Cancel button; its
+    // accelerator letter: each clicks it.
+    bool AnswersDialogKey(TDialogKey key, char letter = 0) const override;
+    void DialogKey(TDialogKey) override { Click(); }
+
     // Whether the button shows a glyph left of its caption (a bitmap button does), and the gap
     // between the two, in pixels.
     virtual bool HasGlyph() const { return false; }

@@ -136,6 +136,21 @@ public:
     // Whether typed characters are this control's input while it has the focus (an edit's):
     // then plain letters, + and - reach it instead of acting as the form's keys.
     virtual bool TakesTypedText() const { return false; }
+
+    // The form's dialog keys (see TForm): whether this control answers one, and what it does
+    // then. The form asks its controls in creation order, depth first, and the first that
+    // answers acts if it can take input.
+    enum class TDialogKey {
+        Enter,         // Enter while it has the focus
+        DefaultEnter,  // Enter while no control that answers Enter has the focus
+        Escape,
+        Accelerator,   // its accelerator letter, alone or with Alt
+        Plus,          // + and - anywhere on the form
+        Minus,
+    };
+    virtual bool AnswersDialogKey(TDialogKey, char /*letter*/ = 0) const { return false; }
+    virtual void DialogKey(TDialogKey) {}
+
     bool Focused() const;
     void SetFocus();
 

@@ -19,7 +19,6 @@
 
 namespace vcl {
 
-class TButton;
 
 class TForm : public TWinControl {
 public:
@@ -57,8 +56,8 @@ public:
     // control's place in the tab order, which a control that is no tab stop has too; without a
     // focused control, to the first (or last).
     void SelectNext(bool forward);
-    // Whether the Enter key would click this button now.
-    bool EnterWouldClick(const TButton& button) const;
+    // Whether the Enter key would act on this control (click this button) now.
+    bool EnterWouldClick(const TWinControl& control) const;
 
     TNotifyEvent OnCreate;
 

@@ -42,6 +42,12 @@ public:
     // One step as a click on an arrow makes it: moves Position and fires OnClick if it changed.
     void Step(TUDBtnType button);
 
+    // + and - step it when PlusMinusKeys is set.
+    bool AnswersDialogKey(TDialogKey key, char = 0) const override {
+        return plusMinusKeys_ && (key == TDialogKey::Plus || key == TDialogKey::Minus);
+    }
+    void DialogKey(TDialogKey key) override { Step(key == TDialogKey::Plus ? TUDBtnType::btNext : TUDBtnType::btPrev); }
+
     TUDClickEvent OnClick;
 
 private:
