@@ -89,6 +89,7 @@ public:
     void Stepped(const TUpDown& upDown, bool moved) override {
         testing::Told().push_back("Stepped " + upDown.Name() + (moved ? " moved" : " stays"));
     }
+    void Announce(const TForm&, std::string text) override { testing::Told().push_back("Announce " + text); }
 };
 
 std::string Format(const char* format, auto... values) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Announcements to the desktop's accessibility framework, private to vcl/*.cpp. Qt announces
+// Announcements to the desktop's accessibility framework, private to the Qt backend. Qt announces
 // what happens to widgets by itself; the controls call these where something a screen reader
 // reads changes without a widget noticing: a painted control's caption, visibility or brush,
 // the up-down's position. Each returns at once while no assistive technology listens.
@@ -17,6 +17,8 @@ namespace detail {
 
 // Lets the layer's accessible objects stand for its widgets; after the QApplication exists.
 void InstallAccessibility();
+// Says text once, as news about the place where the keyboard is on the form (see Announce).
+void AccessibleAnnounce(const TForm& form, std::string text);
 
 void AccessibleCaptionChanged(const TControl& control, const std::string& before);
 void AccessibleVisibilityChanged(const TControl& control);

@@ -44,6 +44,8 @@ void QtBackend::ControlDestroyed(const TControl& control) { AccessibleControlDes
 void QtBackend::PositionChanged(const TUpDown& upDown) { AccessibleValueChanged(upDown); }
 void QtBackend::Stepped(const TUpDown& upDown, bool moved) { AccessibleStepped(upDown, moved); }
 
+void QtBackend::Announce(const TForm& form, std::string text) { AccessibleAnnounce(form, std::move(text)); }
+
 }  // namespace detail
 
 backend::Backend& backend::TheBackend() {

@@ -20,6 +20,8 @@ public:
 
     void PositionChanged(const TUpDown& upDown) override;
     void Stepped(const TUpDown& upDown, bool moved) override;
+
+    void Announce(const TForm& form, std::string text) override;
 };
 
 }  // namespace vcl::detail

@@ -8,6 +8,8 @@
 // that defines TheBackend() (vcl_qt on the desktop), and nothing in the core asks which one it
 // is. Only backends (and the core's own tests) see this header.
 
+#include "vcl/accessible_info.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -150,6 +152,9 @@ public:
     // An up-down's position changed; a step by the user moved it or, at an end, left it.
     virtual void PositionChanged(const TUpDown& upDown) = 0;
     virtual void Stepped(const TUpDown& upDown, bool moved) = 0;
+
+    // Has a screen reader say text once, as news about where the keyboard is on the form.
+    virtual void Announce(const TForm& form, std::string text) = 0;
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.
@@ -162,6 +167,10 @@ struct KeyPress {
     // Ctrl or the logo key; 0 for any other key.
     char AcceleratorLetter() const { return Code == Key::Letter && !Ctrl && !Meta ? Letter : 0; }
 };
+
+// What the form's describer says of a control to a screen reader, before the layer's defaults
+// (AccessibleInfo adds them): what a backend asks to tell whether a name is the caption's.
+TAccessibleInfo Described(const TControl& control);
 
 // What the backend tells the core. The dialog keys of a form, for a key pressed anywhere in its
 // window: true when the key was used (and must go no further).

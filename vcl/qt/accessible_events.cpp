@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/accessibility.h"
-
 #include "accessible_events.h"
+
 #include "accessible_objects.h"
+#include "vcl/accessibility.h"
+#include "vcl/backend.h"
 #include "vcl/form.h"
 #include "qt_values.h"
 #include "vcl/up_down.h"
@@ -22,23 +23,10 @@ namespace vcl {
 
 namespace {
 
-// What the form's describer says, before the layer's defaults.
-TAccessibleInfo Described(const TControl& control) {
-    TAccessibleInfo info;
-    if (const TForm* form = control.ParentForm(); form && form->AccessibleDescriber()) form->AccessibleDescriber()(control, info);
-    return info;
-}
+using backend::Described;
 
-// The caption a control shows, as a screen reader should speak it: without the accelerator's
-// ampersand.
+// The caption a control shows, as a screen reader should speak it.
 std::string CaptionOf(const TControl& control) { return control.AccessibleCaption(); }
-
-// A label's caption as the name of the control it labels: "Anzahl:" names a field "Anzahl".
-std::string LabelName(const TControl& label) {
-    std::string name = CaptionOf(label);
-    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-    return name;
-}
 
 void Send(QAccessibleInterface* iface, QAccessible::Event type) {
     QAccessibleEvent event(iface, type);
@@ -118,23 +106,15 @@ void AnnounceAffected(const TAccessibleInfo& info) {
 
 }  // namespace
 
-void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) { form.describer_ = std::move(describer); }
+namespace detail {
 
-void Announce(const TForm& form, std::string text) {
+void InstallAccessibility() { QAccessible::installFactory(MakeAccessible); }
+
+void AccessibleAnnounce(const TForm& form, std::string text) {
     if (!QAccessible::isActive()) return;
     Pend().news.emplace_back(&form, std::move(text));
     Schedule();
 }
-
-TAccessibleInfo AccessibleInfo(const TControl& control) {
-    TAccessibleInfo info = Described(control);
-    if (info.Name.empty()) info.Name = info.LabelledBy ? LabelName(*info.LabelledBy) : CaptionOf(control);
-    return info;
-}
-
-namespace detail {
-
-void InstallAccessibility() { QAccessible::installFactory(MakeAccessible); }
 
 void AccessibleCaptionChanged(const TControl& control, const std::string& before) {
     if (!QAccessible::isActive()) return;

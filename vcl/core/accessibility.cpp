@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vcl/accessibility.h"
+
+#include "vcl/backend.h"
+#include "vcl/form.h"
+
+#include <utility>
+
+namespace vcl {
+
+namespace {
+
+// A label's caption as the name of the control it labels: "Anzahl:" names a field "Anzahl".
+std::string LabelName(const TControl& label) {
+    std::string name = label.AccessibleCaption();
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+TAccessibleInfo backend::Described(const TControl& control) {
+    TAccessibleInfo info;
+    if (const TForm* form = control.ParentForm(); form && form->AccessibleDescriber()) form->AccessibleDescriber()(control, info);
+    return info;
+}
+
+void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) { form.describer_ = std::move(describer); }
+
+void Announce(const TForm& form, std::string text) { backend::TheBackend().Announce(form, std::move(text)); }
+
+TAccessibleInfo AccessibleInfo(const TControl& control) {
+    TAccessibleInfo info = backend::Described(control);
+    if (info.Name.empty()) info.Name = info.LabelledBy ? LabelName(*info.LabelledBy) : control.AccessibleCaption();
+    return info;
+}
+
+}  // namespace vcl
