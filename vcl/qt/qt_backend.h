@@ -20,6 +20,8 @@ public:
 
     void PositionChanged(const TUpDown& upDown) override;
     void Stepped(const TUpDown& upDown, bool moved) override;
+
+    std::unique_ptr<backend::Session> StartSession(int argc, char** argv, TDisplayFailureWording word) override;
 };
 
 }  // namespace vcl::detail

@@ -8,6 +8,9 @@
 // that defines TheBackend() (vcl_qt on the desktop), and nothing in the core asks which one it
 // is. Only backends (and the core's own tests) see this header.
 
+#include "vcl/display_failure.h"
+#include "vcl/font_face.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -130,6 +133,32 @@ enum class WindowKind {
     UpDown,
 };
 
+// The application's part on the desktop, for as long as the application object lives: the
+// connection to the display, the look every window shares, the loop that dispatches input, and
+// what the application shows outside its forms (its icon, an error box).
+class Session {
+public:
+    virtual ~Session() = default;
+
+    // Sets the look (style, colours, default font), registers faces and returns those that did
+    // not load, and routes every key through the dialog keys of its form. Called again, it
+    // prepares again.
+    virtual std::vector<TFontFace> Prepare(std::span<const TFontFace> faces) = 0;
+    // The path of the running program's file.
+    virtual std::string ProgramFile() const = 0;
+    // Brings the (shown) form's window to the front with the keyboard input.
+    virtual void ActivateWindow(TForm& form) = 0;
+    // Dispatches input until Quit.
+    virtual void RunLoop() = 0;
+    virtual void Quit() = 0;
+    // The icon of the program's task bar entry, and of any window without one of its own (see
+    // TApplication::SetIcon for the pictures).
+    virtual void SetApplicationIcon(const char* const* xpm, std::span<const TIconPicture> larger) = 0;
+    virtual void SetDesktopFileName(const std::string& id) = 0;
+    // A modal error box with one OK button over the active window; returns once it is closed.
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -150,6 +179,11 @@ public:
     // An up-down's position changed; a step by the user moved it or, at an end, left it.
     virtual void PositionChanged(const TUpDown& upDown) = 0;
     virtual void Stepped(const TUpDown& upDown, bool moved) = 0;
+
+    // Connects to the display (or takes the toolkit's running application, as in tests) with
+    // the program name alone, argv[0]; a display that cannot be used, now or later, ends the
+    // process with the program's line for it (word) and exit code 1.
+    virtual std::unique_ptr<Session> StartSession(int argc, char** argv, TDisplayFailureWording word) = 0;
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.
