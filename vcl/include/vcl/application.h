@@ -32,9 +32,9 @@ struct TMessageBoxContent {
 class TApplication : public TComponent {
 public:
     // Uses the toolkit's running application when there is one (as in tests), else makes its
-    // own from the program name alone (argv[0]). When no display can be used, or the display goes while
-    // the program runs, prints the program's one line for it (word) and ends the process with
-    // exit code 1.
+    // own from the program name alone (argv[0]). When no display can be used, or the display
+    // goes while the program runs, prints the program's one line for it (word) and ends the
+    // process with exit code 1.
     TApplication(int argc, char** argv, TDisplayFailureWording word = nullptr);
     ~TApplication() override;
 
