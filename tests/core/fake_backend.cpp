@@ -2,6 +2,7 @@
 #include "fake_backend.h"
 
 #include "vcl/control.h"
+#include "vcl/form.h"
 #include "vcl/up_down.h"
 
 #include <cstdio>
@@ -68,6 +69,27 @@ private:
     int items_ = 0, itemIndex_ = -1, focusedItem_ = -1;
 };
 
+// The application's session tells of each call that reaches beyond the core; its loop returns
+// at once, and its program file is kProgramFile.
+class FakeSession : public backend::Session {
+public:
+    std::vector<TFontFace> Prepare(std::span<const TFontFace>) override {
+        testing::Told().push_back("Prepare");
+        return {};
+    }
+    std::string ProgramFile() const override { return testing::kProgramFile; }
+    void ActivateWindow(TForm& form) override { testing::Told().push_back("ActivateWindow " + form.Name()); }
+    void RunLoop() override { testing::Told().push_back("RunLoop"); }
+    void Quit() override { testing::Told().push_back("Quit"); }
+    void SetApplicationIcon(const char* const* xpm, std::span<const TIconPicture>) override {
+        testing::Told().push_back(std::string("ApplicationIcon ") + xpm[0]);
+    }
+    void SetDesktopFileName(const std::string& id) override { testing::Told().push_back("DesktopFileName " + id); }
+    void ShowErrorBox(const std::string& caption, const std::string& text) override {
+        testing::Told().push_back("ErrorBox " + caption + ": " + text);
+    }
+};
+
 class FakeBackend : public backend::Backend {
 public:
     TTextExtent MeasureText(const TFont&, const std::string& text) override {
@@ -90,6 +112,10 @@ public:
         testing::Told().push_back("Stepped " + upDown.Name() + (moved ? " moved" : " stays"));
     }
     void Announce(const TForm&, std::string text) override { testing::Told().push_back("Announce " + text); }
+
+    std::unique_ptr<backend::Session> StartSession(int, char**, TDisplayFailureWording) override {
+        return std::make_unique<FakeSession>();
+    }
 };
 
 std::string Format(const char* format, auto... values) {

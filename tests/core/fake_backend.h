@@ -14,6 +14,9 @@ namespace vcl::testing {
 inline constexpr int kCharWidth = 7;
 inline constexpr int kLineHeight = 13;
 
+// The program file the fake backend's application session runs from.
+inline constexpr const char* kProgramFile = "/opt/probe/Lumetra-Probe.bin";
+
 // The window that has the focus in the fake backend, or nullptr.
 backend::NativeWindow*& FocusedWindow();
 // What the fake backend was told of, one line each ("FocusLeft Form", "Destroyed Label1").

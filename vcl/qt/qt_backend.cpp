@@ -6,6 +6,7 @@
 #include "edit_window.h"
 #include "form_window.h"
 #include "qt_graphics.h"
+#include "qt_session.h"
 #include "radio_items.h"
 #include "status_bar_widget.h"
 #include "up_down_widget.h"
@@ -45,6 +46,9 @@ void QtBackend::PositionChanged(const TUpDown& upDown) { AccessibleValueChanged(
 void QtBackend::Stepped(const TUpDown& upDown, bool moved) { AccessibleStepped(upDown, moved); }
 
 void QtBackend::Announce(const TForm& form, std::string text) { AccessibleAnnounce(form, std::move(text)); }
+std::unique_ptr<backend::Session> QtBackend::StartSession(int argc, char** argv, TDisplayFailureWording word) {
+    return std::make_unique<QtSession>(argc, argv, word);
+}
 
 }  // namespace detail
 

@@ -22,6 +22,7 @@ public:
     void Stepped(const TUpDown& upDown, bool moved) override;
 
     void Announce(const TForm& form, std::string text) override;
+    std::unique_ptr<backend::Session> StartSession(int argc, char** argv, TDisplayFailureWording word) override;
 };
 
 }  // namespace vcl::detail

@@ -19,6 +19,9 @@
 namespace vcl {
 
 class TForm;
+namespace backend {
+class Session;
+}
 
 // What an error message box shows.
 struct TMessageBoxContent {
@@ -28,10 +31,10 @@ struct TMessageBoxContent {
 
 class TApplication : public TComponent {
 public:
-    // Uses the running Qt application when there is one (as in tests), else makes its own from
-    // the program name alone (argv[0]). When no display can be used, or the display goes while
-    // the program runs, prints the program's one line for it (word) and ends the process with
-    // exit code 1.
+    // Uses the toolkit's running application when there is one (as in tests), else makes its
+    // own from the program name alone (argv[0]). When no display can be used, or the display
+    // goes while the program runs, prints the program's one line for it (word) and ends the
+    // process with exit code 1.
     TApplication(int argc, char** argv, TDisplayFailureWording word = nullptr);
     ~TApplication() override;
 
@@ -74,9 +77,12 @@ public:
 private:
     void HandOverIcon();
 
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<backend::Session> session_;
     TForm* mainForm_ = nullptr;
+    // The application's icon, handed to the toolkit once the main form stands (see Run).
+    const char* const* iconXpm_ = nullptr;
+    TLargerIcons largerIcons_;
+    bool iconHandedOver_ = false;
     std::string title_;
     std::vector<TFontFace> facesNotLoaded_;
 };

@@ -9,6 +9,8 @@
 // is. Only backends (and the core's own tests) see this header.
 
 #include "vcl/accessible_info.h"
+#include "vcl/display_failure.h"
+#include "vcl/font_face.h"
 
 #include <cstdint>
 #include <memory>
@@ -132,6 +134,32 @@ enum class WindowKind {
     UpDown,
 };
 
+// The application's part on the desktop, for as long as the application object lives: the
+// connection to the display, the look every window shares, the loop that dispatches input, and
+// what the application shows outside its forms (its icon, an error box).
+class Session {
+public:
+    virtual ~Session() = default;
+
+    // Sets the look (style, colours, default font), registers faces and returns those that did
+    // not load, and routes every key through the dialog keys of its form. Called again, it
+    // prepares again.
+    virtual std::vector<TFontFace> Prepare(std::span<const TFontFace> faces) = 0;
+    // The path of the running program's file.
+    virtual std::string ProgramFile() const = 0;
+    // Brings the (shown) form's window to the front with the keyboard input.
+    virtual void ActivateWindow(TForm& form) = 0;
+    // Dispatches input until Quit.
+    virtual void RunLoop() = 0;
+    virtual void Quit() = 0;
+    // The icon of the program's task bar entry, and of any window without one of its own (see
+    // TApplication::SetIcon for the pictures).
+    virtual void SetApplicationIcon(const char* const* xpm, std::span<const TIconPicture> larger) = 0;
+    virtual void SetDesktopFileName(const std::string& id) = 0;
+    // A modal error box with one OK button over the active window; returns once it is closed.
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -155,6 +183,10 @@ public:
 
     // Has a screen reader say text once, as news about where the keyboard is on the form.
     virtual void Announce(const TForm& form, std::string text) = 0;
+    // Connects to the display (or takes the toolkit's running application, as in tests) with
+    // the program name alone, argv[0]; a display that cannot be used, now or later, ends the
+    // process with the program's line for it (word) and exit code 1.
+    virtual std::unique_ptr<Session> StartSession(int argc, char** argv, TDisplayFailureWording word) = 0;
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.
