@@ -3,6 +3,7 @@
 // error box.
 
 #include "vcl/application.h"
+#include "vcl/exceptions.h"
 
 #include <gtest/gtest.h>
 

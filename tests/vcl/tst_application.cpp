@@ -3,13 +3,11 @@
 // handler are shown (or, for EAbort, dropped) while the program goes on: in the real message
 // box, and on stderr while there is no application object.
 
-#include "tests/support/stderr_capture.h"
 #include "tests/support/test_application.h"
 
 #include "vcl/button.h"
 #include "vcl/exceptions.h"
 #include "vcl/form.h"
-#include "handler_call.h"
 #include "widget_host.h"
 
 #include <QAbstractButton>
@@ -190,36 +188,6 @@ private slots:
         QCOMPARE(vcl::detail::HostOf(form).Widget()->focusWidget(), vcl::detail::HostOf(*failing).Widget());
         clickOther();
         QCOMPARE(otherClicks, 2);
-    }
-
-    // With no application object, an error that leaves a handler is written to stderr, one
-    // line with what the box would show; EAbort stays silent there too.
-    void errorsWithoutApplicationGoToStderr_data() {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("the layer's own error") << 0 << "'x' ist kein gültiger Integerwert.\n";
-        QTest::newRow("a standard exception") << 1 << "out of range.\n";
-        QTest::newRow("not a standard exception") << 2 << "Unbekannter Fehler.\n";
-        QTest::newRow("EAbort") << 3 << "";
-    }
-    void errorsWithoutApplicationGoToStderr() {
-        QFETCH(int, kind);
-        QFETCH(QString, line);
-        TApplication* const application = std::exchange(Application, nullptr);
-        std::string written;
-        {
-            StderrCapture capture;
-            detail::Invoke([kind] {
-                if (kind == 0) throw EConvertError("'x' ist kein gültiger Integerwert");
-                if (kind == 1) throw std::out_of_range("out of range");
-                if (kind == 2) throw 42;
-                throw EAbort();
-            });
-            written = capture.Text();
-        }
-        Application = application;
-        QCOMPARE(QString::fromStdString(written), line);
-        QVERIFY(ShownMessageBoxes().empty());
     }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/application.h"
 
+#include "handler_call.h"
 #include "utf8.h"
 #include "vcl/backend.h"
 #include "vcl/exceptions.h"
@@ -15,11 +16,15 @@ TApplication* Application = nullptr;
 TApplication::TApplication(int argc, char** argv, TDisplayFailureWording word)
     : TComponent(nullptr), session_(backend::TheBackend().StartSession(argc, argv, word)) {
     Application = this;
+    detail::SetErrorReport([this](const std::exception& error) { HandleException(error); });
 }
 
 TApplication::~TApplication() {
     DestroyComponents();
-    if (Application == this) Application = nullptr;
+    if (Application == this) {
+        Application = nullptr;
+        detail::SetErrorReport({});
+    }
 }
 
 void TApplication::Initialize(std::span<const TFontFace> faces) {
@@ -83,12 +88,6 @@ std::string TitleFromPath(const std::string& path) {
     std::u32string title(1, letters.front());
     std::transform(letters.begin() + 1, letters.end(), std::back_inserter(title), detail::ToLower);
     return detail::EncodeUtf8(title);
-}
-
-// Every byte of a character beyond the ASCII range lies above the full stop, as the character does.
-std::string ErrorBoxText(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-    return message;
 }
 
 // Closing the main form ends the program.

@@ -94,8 +94,4 @@ extern TApplication* Application;
 // before its first full stop, every character after the first in lower case.
 std::string TitleFromPath(const std::string& path);
 
-// The text an error box shows: the message, with a full stop added when it is not empty and its
-// last character has a code above that of the full stop.
-std::string ErrorBoxText(const std::string& message);
-
 }  // namespace vcl

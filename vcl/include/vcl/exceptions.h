@@ -27,4 +27,8 @@ public:
     EAbort() : Exception("Operation aborted") {}
 };
 
+// The text an error box shows: the message, with a full stop added when it is not empty and its
+// last character has a code above that of the full stop.
+std::string ErrorBoxText(const std::string& message);
+
 }  // namespace vcl
