@@ -9,6 +9,11 @@ void UseGermanLayerTexts() {
     vcl::SetLayerTexts({
         .InvalidInteger = "'%s' ist kein gültiger Integerwert",
         .UnknownError = "Unbekannter Fehler",
+        .PressAction = "Drücken",
+        .IncreaseAction = "Erhöhen",
+        .DecreaseAction = "Verringern",
+        .FocusAction = "Fokussieren",
+        .SelectAction = "Auswählen",
     });
 }
 

@@ -32,6 +32,7 @@ void Announce(const TForm& form, std::string text) { backend::TheBackend().Annou
 TAccessibleInfo AccessibleInfo(const TControl& control) {
     TAccessibleInfo info = backend::Described(control);
     if (info.Name.empty()) info.Name = info.LabelledBy ? LabelName(*info.LabelledBy) : control.AccessibleCaption();
+    if (info.Description.empty()) info.Description = control.AccessibleValue();
     return info;
 }
 

@@ -2,13 +2,12 @@
 #include "accessible_objects.h"
 
 #include "vcl/accessibility.h"
-#include "vcl/button.h"
 #include "vcl/form.h"
 #include "qt_graphics.h"
 #include "qt_values.h"
 #include "vcl/radio_group.h"
 #include "radio_items.h"
-#include "vcl/up_down.h"
+#include "vcl/texts.h"
 #include "widget_host.h"
 
 #include <QAbstractButton>
@@ -73,32 +72,47 @@ bool Showing(const TControl& control) {
     return true;
 }
 
-// The actions in German, as the rest of what the window says: the bus hands a screen reader
-// the names an object lists, and the toolkit's own are English.
-const std::pair<QString, QString>& ActionWords(int i) {
-    static const std::pair<QString, QString> words[] = {
-        {QAccessibleActionInterface::pressAction(), QStringLiteral("Drücken")},
-        {QAccessibleActionInterface::increaseAction(), QStringLiteral("Erhöhen")},
-        {QAccessibleActionInterface::decreaseAction(), QStringLiteral("Verringern")},
-        {QAccessibleActionInterface::setFocusAction(), QStringLiteral("Fokussieren")},
-        {QAccessibleActionInterface::toggleAction(), QStringLiteral("Auswählen")},
+// The actions in the program's words (see TLayerTexts), as the rest of what the window says: the
+// bus hands a screen reader the names an object lists, and the toolkit's own are English.
+struct ActionWord {
+    const QString& toolkit;
+    const std::string TLayerTexts::*word;
+};
+constexpr int kActionWords = 5;
+const ActionWord& ActionWords(int i) {
+    static const ActionWord words[kActionWords] = {
+        {QAccessibleActionInterface::pressAction(), &TLayerTexts::PressAction},
+        {QAccessibleActionInterface::increaseAction(), &TLayerTexts::IncreaseAction},
+        {QAccessibleActionInterface::decreaseAction(), &TLayerTexts::DecreaseAction},
+        {QAccessibleActionInterface::setFocusAction(), &TLayerTexts::FocusAction},
+        {QAccessibleActionInterface::toggleAction(), &TLayerTexts::SelectAction},
     };
     return words[i];
 }
-constexpr int kActionWords = 5;
+QString Word(const ActionWord& action) { return ToQString(LayerTexts().*action.word); }
 
-QStringList InGerman(QStringList names) {
+QStringList InProgramWords(QStringList names) {
     for (QString& name : names)
         for (int i = 0; i < kActionWords; ++i)
-            if (name == ActionWords(i).first) name = ActionWords(i).second;
+            if (name == ActionWords(i).toolkit) name = Word(ActionWords(i));
     return names;
 }
 
 // The toolkit's name of an action, from either word.
 QString ToolkitAction(const QString& name) {
     for (int i = 0; i < kActionWords; ++i)
-        if (name == ActionWords(i).second) return ActionWords(i).first;
+        if (name == Word(ActionWords(i))) return ActionWords(i).toolkit;
     return name;
+}
+
+// The toolkit's name of a control's action.
+const QString& ToolkitAction(TWinControl::TAccessibleAction action) {
+    switch (action) {
+    case TWinControl::TAccessibleAction::Increase: return QAccessibleActionInterface::increaseAction();
+    case TWinControl::TAccessibleAction::Decrease: return QAccessibleActionInterface::decreaseAction();
+    case TWinControl::TAccessibleAction::Press: break;
+    }
+    return QAccessibleActionInterface::pressAction();
 }
 
 void AddChecked(const TControl& control, QAccessible::State& state) {
@@ -242,11 +256,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: return NameOf(control_);
-        case QAccessible::Description: {
-            const std::string& description = AccessibleInfo(control_).Description;
-            const auto* upDown = dynamic_cast<const TUpDown*>(&control_);
-            return upDown && description.empty() ? QString::number(upDown->Position()) : ToQString(description);
-        }
+        case QAccessible::Description: return ToQString(AccessibleInfo(control_).Description);
         case QAccessible::Value:
             if (control_.AccessibleRole() == TAccessibleRole::EditableText) return Content();
             return {};
@@ -307,38 +317,31 @@ public:
     // mouse could reach them.
     QStringList actionNames() const override {
         QStringList names;
-        if (dynamic_cast<const TButton*>(&control_)) names << pressAction();
-        if (dynamic_cast<const TUpDown*>(&control_)) names << increaseAction() << decreaseAction();
-        return InGerman(names + QAccessibleWidget::actionNames());
+        for (const auto action : control_.AccessibleActions()) names << ToolkitAction(action);
+        return InProgramWords(names + QAccessibleWidget::actionNames());
     }
-    QString localizedActionName(const QString& name) const override { return InGerman({name}).front(); }
+    QString localizedActionName(const QString& name) const override { return InProgramWords({name}).front(); }
     QString localizedActionDescription(const QString&) const override { return {}; }
     // The keys that press a button from anywhere in the window, as mnemonic;sequence;shortcut:
     // its accelerator letter (Orca speaks the letter; the window takes it with Alt and alone),
     // Esc for the cancelling button, Enter for the default one.
     QStringList keyBindingsForAction(const QString& word) const override {
         const QString name = ToolkitAction(word);
-        const auto* button = dynamic_cast<const TButton*>(&control_);
-        if (!button || name != pressAction()) return QAccessibleWidget::keyBindingsForAction(name);
-        const std::string& caption = button->Caption();
-        if (const auto amp = caption.find('&'); amp != std::string::npos && amp + 1 < caption.size() && caption[amp + 1] != '&') {
-            const QString letter = ToQString(caption.substr(amp + 1, 1)).toLower();
-            return {QStringLiteral("<Alt>") + letter};
-        }
-        if (button->Cancel()) return {QStringLiteral(";;Escape")};
-        if (button->Default()) return {QStringLiteral(";;Return")};
+        if (name != pressAction()) return QAccessibleWidget::keyBindingsForAction(name);
+        if (const char letter = control_.Accelerator()) return {QStringLiteral("<Alt>") + QChar::fromLatin1(letter)};
+        if (control_.AnswersDialogKey(TWinControl::TDialogKey::Escape)) return {QStringLiteral(";;Escape")};
+        if (control_.AnswersDialogKey(TWinControl::TDialogKey::DefaultEnter)) return {QStringLiteral(";;Return")};
         return {};
     }
     void doAction(const QString& word) override {
         const QString name = ToolkitAction(word);
         if (!control_.CanFocus()) return;
-        if (auto* button = dynamic_cast<TButton*>(&control_); button && name == pressAction()) button->Click();
-        else if (auto* upDown = dynamic_cast<TUpDown*>(&control_); upDown && name == increaseAction())
-            upDown->Step(TUDBtnType::btNext);
-        else if (upDown && name == decreaseAction())
-            upDown->Step(TUDBtnType::btPrev);
-        else
-            QAccessibleWidget::doAction(name);
+        for (const auto action : control_.AccessibleActions()) {
+            if (name != ToolkitAction(action)) continue;
+            control_.DoAccessibleAction(action);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
     }
 
 protected:
@@ -387,8 +390,8 @@ public:
         state.checked = Button()->isChecked();
         return state;
     }
-    QStringList actionNames() const override { return InGerman(QStringList{toggleAction()} + QAccessibleWidget::actionNames()); }
-    QString localizedActionName(const QString& name) const override { return InGerman({name}).front(); }
+    QStringList actionNames() const override { return InProgramWords(QStringList{toggleAction()} + QAccessibleWidget::actionNames()); }
+    QString localizedActionName(const QString& name) const override { return InProgramWords({name}).front(); }
     QString localizedActionDescription(const QString&) const override { return {}; }
     void doAction(const QString& word) override {
         const QString name = ToolkitAction(word);

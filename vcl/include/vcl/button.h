@@ -28,7 +28,7 @@ public:
     std::string AccessibleCaption() const override;
 
     // The letter marked by "&" in the caption, in lower case, or 0.
-    char Accelerator() const;
+    char Accelerator() const override;
 
     // What a click does; the mouse, Enter, Space and the accelerator key all come here.
     virtual void Click();
@@ -37,6 +37,8 @@ public:
     // accelerator letter: each clicks it.
     bool AnswersDialogKey(TDialogKey key, char letter = 0) const override;
     void DialogKey(TDialogKey) override { Click(); }
+    std::vector<TAccessibleAction> AccessibleActions() const override { return {TAccessibleAction::Press}; }
+    void DoAccessibleAction(TAccessibleAction) override { Click(); }
 
     // Whether the button shows a glyph left of its caption (a bitmap button does), and the gap
     // between the two, in pixels.

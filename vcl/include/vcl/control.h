@@ -70,6 +70,9 @@ public:
     virtual TAccessibleRole AccessibleRole() const = 0;
     virtual std::string AccessibleCaption() const { return {}; }
     virtual std::optional<std::string> AccessibleText() const { return std::nullopt; }
+    // The control's value as a screen reader hears it, as its description where the program
+    // gives none (an up-down's position).
+    virtual std::string AccessibleValue() const { return {}; }
 
     // This control as a form, or nullptr when it is none.
     virtual TForm* AsForm() { return nullptr; }
@@ -150,6 +153,13 @@ public:
     };
     virtual bool AnswersDialogKey(TDialogKey, char /*letter*/ = 0) const { return false; }
     virtual void DialogKey(TDialogKey) {}
+    // The letter that reaches the control as its accelerator, in lower case, or 0.
+    virtual char Accelerator() const { return 0; }
+
+    // What a screen reader may do with the control, as the mouse would, while it can take input.
+    enum class TAccessibleAction { Press, Increase, Decrease };
+    virtual std::vector<TAccessibleAction> AccessibleActions() const { return {}; }
+    virtual void DoAccessibleAction(TAccessibleAction) {}
 
     bool Focused() const;
     void SetFocus();

@@ -12,6 +12,13 @@ struct TLayerTexts {
     std::string InvalidInteger = "'%s' is not a valid integer value";
     // What an error box says of an error that is no standard exception.
     std::string UnknownError = "Unknown error";
+    // The actions a screen reader lists: press a button, step an up-down, focus a control,
+    // select a radio item.
+    std::string PressAction = "Press";
+    std::string IncreaseAction = "Increase";
+    std::string DecreaseAction = "Decrease";
+    std::string FocusAction = "Set focus";
+    std::string SelectAction = "Select";
 };
 
 void SetLayerTexts(const TLayerTexts& texts);

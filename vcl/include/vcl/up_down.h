@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vcl {
 
@@ -47,6 +48,14 @@ public:
         return plusMinusKeys_ && (key == TDialogKey::Plus || key == TDialogKey::Minus);
     }
     void DialogKey(TDialogKey key) override { Step(key == TDialogKey::Plus ? TUDBtnType::btNext : TUDBtnType::btPrev); }
+
+    std::string AccessibleValue() const override { return std::to_string(position_); }
+    std::vector<TAccessibleAction> AccessibleActions() const override {
+        return {TAccessibleAction::Increase, TAccessibleAction::Decrease};
+    }
+    void DoAccessibleAction(TAccessibleAction action) override {
+        Step(action == TAccessibleAction::Increase ? TUDBtnType::btNext : TUDBtnType::btPrev);
+    }
 
     TUDClickEvent OnClick;
 
