@@ -19,11 +19,12 @@ void TComponent::SetName(const std::string& name) { name_ = name; }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
     const auto sameName = [&](const TComponent* c) {
-        return std::ranges::equal(c->name_, name, [](unsigned char a, unsigned char b) {
+        return std::equal(c->name_.begin(), c->name_.end(), name.begin(), name.end(), [](unsigned char a, unsigned char b) {
             return std::tolower(a) == std::tolower(b);
         });
     };
-    const auto found = std::ranges::find_if(components_, sameName);
+    // The classic algorithms rather than std::ranges: the browser build's library lacks them.
+    const auto found = std::find_if(components_.begin(), components_.end(), sameName);
     return found == components_.end() ? nullptr : *found;
 }
 

@@ -42,9 +42,14 @@ std::string FloatToStrF(double value, TFloatFormat /*format*/, int precision, in
 
     // The value rounded to `precision` significant digits, as sign, digit string and the
     // decimal exponent of its first digit.
-    // (to_chars writes what printf's %.*e would, without parsing a format at every call.)
+    // (to_chars writes what printf's %.*e would, without parsing a format at every call; a
+    // library without floating-point to_chars, as the browser build's, takes printf.)
     char scientific[80];
+#if __cpp_lib_to_chars >= 201611L
     *std::to_chars(scientific, scientific + sizeof scientific - 1, value, std::chars_format::scientific, precision - 1).ptr = '\0';
+#else
+    std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
+#endif
     const std::string_view sci = scientific;
     const bool negative = sci.front() == '-';
     const std::size_t mantissaStart = negative ? 1 : 0;
@@ -64,8 +69,13 @@ std::string FloatToStrF(double value, TFloatFormat /*format*/, int precision, in
         char fixed[400];
         // Whole numbers (the usual case: counts and weights) convert as integers, many times faster.
         const bool whole = digits == 0 && std::fabs(rounded) < 1e18L;
+#if __cpp_lib_to_chars >= 201611L
         text.assign(fixed, whole ? std::to_chars(fixed, fixed + sizeof fixed, static_cast<long long>(rounded)).ptr
                                  : std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed, digits).ptr);
+#else
+        if (whole) text.assign(fixed, std::to_chars(fixed, fixed + sizeof fixed, static_cast<long long>(rounded)).ptr);
+        else text.assign(fixed, std::size_t(std::snprintf(fixed, sizeof fixed, "%.*Lf", digits, rounded)));
+#endif
     } else {
         // Lay the significant digits out around the decimal point, zeros beyond them.
         const int integerDigits = exponent + 1;

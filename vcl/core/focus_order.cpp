@@ -80,7 +80,7 @@ void SelectNextTabStop(const TWinControl& root, bool forward) {
     Place focused = FocusedPlace(root);
     for (const TWinControl* control = focused.control; control && control != &root; control = control->Parent()) {
         const Place here = control == focused.control ? focused : Place{const_cast<TWinControl*>(control)};
-        const auto at = std::ranges::find(order, here, &TabPlace::place);
+        const auto at = std::find_if(order.begin(), order.end(), [&](const TabPlace& p) { return p.place == here; });
         if (at == order.end()) continue;
         from = at - order.begin();
         break;
@@ -112,7 +112,7 @@ void SelectNextInContainer(const TWinControl& root, bool forward) {
             candidates.push_back({child, group ? group->ItemIndex() : -1});
         }
     }
-    const auto at = std::ranges::find(candidates, focused);
+    const auto at = std::find(candidates.begin(), candidates.end(), focused);
     if (at == candidates.end()) return;
     const std::ptrdiff_t count = std::ssize(candidates);
     const Place& next = candidates[std::size_t(((at - candidates.begin()) + (forward ? 1 : -1) + count) % count)];
