@@ -116,22 +116,21 @@ private:
 
 // The kinds of native window the core asks for itself.
 enum class WindowKind {
-    // A group box with one radio button per item.
-    RadioGroup,
-    // A top-level window on the desktop, which shows its client area in a view that scrolls.
-    Form,
     // Paints the control's face and its graphic children; takes the focus only when the
     // program gives it (a static text, by the arrow keys).
     Container,
-    // A bar along the bottom edge with a size grip at its right end, filled with the control's colour.
-    StatusBar,
-    // A one-line text field with a sunken border, two pixels wide.
-    Edit,
-
+    // A top-level window on the desktop, which shows its client area in a view that scrolls.
+    Form,
     // A push button that takes the focus and calls the control's Click(); only a TButton asks.
     PushButton,
+    // A group box with one radio button per item.
+    RadioGroup,
     // Two arrow buttons stacked, up and down, that call the control's Step(); only a TUpDown asks.
     UpDown,
+    // A one-line text field with a sunken border, two pixels wide.
+    Edit,
+    // A bar along the bottom edge with a size grip at its right end, filled with the control's colour.
+    StatusBar,
 };
 
 // The application's part on the desktop, for as long as the application object lives: the
