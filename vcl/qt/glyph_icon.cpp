@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "glyph_icon.h"
 
-#include "glyphs.h"
+#include "vcl/glyphs.h"
 
 #include <QBitmap>
 #include <QIconEngine>

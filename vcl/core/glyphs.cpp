@@ -5,7 +5,7 @@
 // greyed picture on the right half. '.' is the key colour (olive, #808000) in all three
 // glyphs; '@' (grey) and '+' (white) are only used by the greyed pictures.
 
-#include "glyphs.h"
+#include "vcl/glyphs.h"
 
 namespace vcl::glyphs {
 

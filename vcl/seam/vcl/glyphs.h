@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Glyphs for the component layer's bitmap buttons.
+// Glyphs for the component layer's bitmap buttons, which every backend draws.
 //
 // Each glyph is an XPM image 36 x 18 holding two pictures of 18 x 18 side by side: the normal
 // picture at x 0..17 and the greyed (disabled) picture at x 18..35. The colour of the

@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser's Lumetra: the same program on the browser backend, linked to one script with the
+# WebAssembly inside it, which is then put into the page (web/lumetra.html) to make one file that
+# needs nothing else: build/web/lumetra.html.
+target_link_libraries(lumetra PRIVATE window vcl_web)
+target_link_options(lumetra PRIVATE
+  -sSINGLE_FILE=1           # the WebAssembly inside the script, the script inside the page
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=4MB
+  -sTOTAL_STACK=256KB
+  # The program lives on in the page once main has handed its loop over to the browser.
+  -sEXIT_RUNTIME=0)
+set_target_properties(lumetra PROPERTIES SUFFIX ".js")
+
+set(page ${CMAKE_BINARY_DIR}/lumetra.html)
+add_custom_command(
+  OUTPUT ${page}
+  COMMAND ${CMAKE_COMMAND} -DSCRIPT=$<TARGET_FILE:lumetra> -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/lumetra.html
+          -DOUTPUT=${page} -P ${CMAKE_CURRENT_SOURCE_DIR}/web/make_page.cmake
+  DEPENDS lumetra ${CMAKE_CURRENT_SOURCE_DIR}/web/lumetra.html ${CMAKE_CURRENT_SOURCE_DIR}/web/make_page.cmake
+  VERBATIM)
+add_custom_target(lumetra_page ALL DEPENDS ${page})

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_accessibility.h"
+
+#include "page_dom.h"
+#include "page_window.h"
+#include "vcl/accessibility.h"
+#include "vcl/form.h"
+#include "vcl/radio_group.h"
+#include "vcl/up_down.h"
+
+#include <cctype>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace vcl::web {
+
+namespace {
+
+// What the page was last told of a control, so that only changes reach it.
+struct Shown {
+    int overlay = 0;  // the element of a painted control's words
+    std::map<std::string, std::string> attributes;
+    std::string text;
+    TRect place{};
+    bool visible = false;
+    bool named = false;
+};
+
+std::unordered_map<const TControl*, Shown>& Known() {
+    static std::unordered_map<const TControl*, Shown> known;
+    return known;
+}
+
+// Per container, the elements of its children in the order last given to the page.
+std::unordered_map<const TControl*, std::vector<int>>& Orders() {
+    static std::unordered_map<const TControl*, std::vector<int>> orders;
+    return orders;
+}
+
+std::vector<std::string>& News() {
+    static std::vector<std::string> news;
+    return news;
+}
+
+// The focused control and its description as last said.
+const TControl* lastFocused = nullptr;
+std::string lastDescription;
+
+void Set(int element, Shown& shown, const char* name, const std::optional<std::string>& value) {
+    const auto at = shown.attributes.find(name);
+    if (!value) {
+        if (at == shown.attributes.end()) return;
+        shown.attributes.erase(at);
+        page::Attribute(element, name, nullptr);
+        return;
+    }
+    if (at != shown.attributes.end() && at->second == *value) return;
+    shown.attributes[name] = *value;
+    page::Attribute(element, name, value->c_str());
+}
+
+std::optional<std::string> Unless(bool empty, const std::string& value) {
+    return empty ? std::nullopt : std::optional<std::string>(value);
+}
+
+// The ARIA role of what the control is; the page's own element gives the rest (a button, an
+// edit's field, a radio group's items).
+std::optional<std::string> Role(const TControl& control, const TAccessibleInfo& info) {
+    switch (control.AccessibleRole()) {
+    case TAccessibleRole::Graphic: return "img";
+    case TAccessibleRole::StaticText:
+        // Words that a caption names, as a read-out its label; plain words otherwise.
+        return Unless(info.Name == control.AccessibleCaption(), "group");
+    case TAccessibleRole::Grouping:
+    case TAccessibleRole::Pane: return "group";
+    case TAccessibleRole::SpinBox: return "spinbutton";
+    case TAccessibleRole::StatusBar: return "status";
+    case TAccessibleRole::Client:
+    case TAccessibleRole::Window:
+    case TAccessibleRole::PushButton:
+    case TAccessibleRole::EditableText: break;
+    }
+    return std::nullopt;
+}
+
+std::string KeyShortcuts(const TWinControl& control) {
+    const char letter = control.Accelerator();
+    if (!letter) return {};
+    const char upper = char(std::toupper(static_cast<unsigned char>(letter)));
+    return std::string(1, upper) + " Alt+" + upper;
+}
+
+void Describe(const TControl& control, int element, Shown& shown) {
+    const TAccessibleInfo info = AccessibleInfo(control);
+    const auto* windowed = dynamic_cast<const TWinControl*>(&control);
+    // A radio group's element is a radio group already.
+    if (!dynamic_cast<const TRadioGroup*>(&control)) Set(element, shown, "role", Role(control, info));
+    Set(element, shown, "aria-hidden", Unless(!info.Ignored, "true"));
+    // A caption that names the control is referred to, as a form's label names its field.
+    const bool byLabel = info.LabelledBy && info.Name == info.LabelledBy->AccessibleCaption();
+    Set(element, shown, "aria-labelledby", Unless(!byLabel, "lumetra-" + (byLabel ? info.LabelledBy->Name() : "")));
+    const bool plainWords = control.AccessibleRole() == TAccessibleRole::StaticText && !Role(control, info);
+    Set(element, shown, "aria-label", Unless(byLabel || plainWords || info.Name.empty(), info.Name));
+    std::string description = info.Description;
+    if (description.empty() && control.AccessibleRole() == TAccessibleRole::Graphic && info.Text) description = *info.Text;
+    Set(element, shown, "aria-description", Unless(description.empty(), description));
+    Set(element, shown, "aria-pressed", Unless(!info.Checked, *info.Checked ? "true" : "false"));
+    if (windowed) Set(element, shown, "aria-keyshortcuts", Unless(!windowed->Accelerator(), KeyShortcuts(*windowed)));
+    if (const auto* upDown = dynamic_cast<const TUpDown*>(&control)) {
+        Set(element, shown, "aria-valuenow", std::to_string(upDown->Position()));
+        Set(element, shown, "aria-valuemin", std::to_string(upDown->Min()));
+        Set(element, shown, "aria-valuemax", std::to_string(upDown->Max()));
+    }
+    // The words a painted control or a static text shows, for reading like any text.
+    const std::string text = info.Text ? *info.Text : control.AccessibleText().value_or("");
+    if ((control.AccessibleRole() == TAccessibleRole::StaticText || control.AccessibleRole() == TAccessibleRole::Graphic) &&
+        text != shown.text) {
+        shown.text = text;
+        page::SetText(element, control.AccessibleRole() == TAccessibleRole::Graphic ? std::string() : text);
+    }
+}
+
+void Update(const TWinControl& container) {
+    const int parent = static_cast<const PageWindow&>(container.Native()).Element();
+    std::vector<int> order;
+    order.reserve(std::size_t(container.ControlCount()));
+    for (int i = 0; i < container.ControlCount(); ++i) {
+        const TControl* child = container.Controls(i);
+        Shown& shown = Known()[child];
+        const auto* windowed = dynamic_cast<const TWinControl*>(child);
+        int element = 0;
+        if (windowed) {
+            element = static_cast<const PageWindow&>(windowed->Native()).Element();
+        } else {
+            if (!shown.overlay) shown.overlay = page::Overlay();
+            element = shown.overlay;
+            const TRect place = child->BoundsRect();
+            if (place.Left != shown.place.Left || place.Top != shown.place.Top || place.Right != shown.place.Right ||
+                place.Bottom != shown.place.Bottom || child->Visible() != shown.visible) {
+                shown.place = place, shown.visible = child->Visible();
+                page::PlaceOverlay(element, place.Left, place.Top, place.Width(), place.Height(), shown.visible);
+            }
+            if (!shown.named && !child->Name().empty()) {
+                shown.named = true;
+                page::SetName(element, child->Name());
+            }
+        }
+        order.push_back(element);
+        if (child->Visible()) Describe(*child, element, shown);
+        if (windowed) Update(*windowed);
+    }
+    std::vector<int>& last = Orders()[&container];
+    if (last != order) {
+        page::Order(parent, order.data(), int(order.size()));
+        last = std::move(order);
+    }
+}
+
+}  // namespace
+
+void UpdateAccessibility() {
+    const TForm* focusedForm = nullptr;
+    for (const TForm* form : PageWindow::Forms()) {
+        if (!form->Visible()) continue;
+        Update(*form);
+        Describe(*form, static_cast<const PageWindow&>(form->Native()).Element(), Known()[form]);
+        focusedForm = form;
+    }
+    // A screen reader speaks a new description of the control with the focus, as on the desktop.
+    const TControl* focused = focusedForm ? focusedForm->ActiveControl() : nullptr;
+    const std::string description = focused ? AccessibleInfo(*focused).Description : std::string();
+    std::string news;
+    if (focused && focused == lastFocused && description != lastDescription && !description.empty()) news = description;
+    lastFocused = focused, lastDescription = description;
+    for (const std::string& item : News()) news += (news.empty() ? "" : ". ") + item;
+    News().clear();
+    if (!news.empty()) page::Say(news);
+}
+
+void QueueNews(const TForm&, std::string text) { News().push_back(std::move(text)); }
+
+void ForgetControl(const TControl& control) {
+    const auto at = Known().find(&control);
+    if (at != Known().end()) {
+        if (at->second.overlay) page::Remove(at->second.overlay);
+        Known().erase(at);
+    }
+    Orders().erase(&control);
+    if (lastFocused == &control) lastFocused = nullptr;
+}
+
+}  // namespace vcl::web

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_canvas.h"
+
+#include "page_dom.h"
+#include "page_fonts.h"
+
+namespace vcl {
+
+// The system colours of the light grey palette the window's look was designed against, the
+// same on every desktop and in every browser.
+TColor ColorToRGB(TColor color) {
+    if ((std::uint32_t(color) & 0xFF000000u) != 0xFF000000u) return color & 0x00FFFFFF;
+    switch (color & 0xFF) {
+    case 15: return RGB(0xef, 0xef, 0xef);  // button face
+    case 16: return RGB(0x9f, 0x9f, 0x9f);  // button shadow
+    case 20: return RGB(0xff, 0xff, 0xff);  // button highlight
+    case 21: return RGB(0x76, 0x76, 0x76);  // dark shadow
+    default: return clBlack;                // window text, the window frame and any other
+    }
+}
+
+namespace web {
+
+int Rgb(TColor color) {
+    const TColor c = ColorToRGB(color);
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+void PageCanvas::FillRect(const TRect& r, TColor color) { page::FillRect(r.Left, r.Top, r.Width(), r.Height(), Rgb(color)); }
+
+void PageCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
+    page::TextOut(x, y, Resolve(font).font, Rgb(font.Color()), text);
+}
+
+void PageCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    page::Ellipse(r.Left, r.Top, r.Width(), r.Height(), Rgb(brush), Rgb(pen));
+}
+
+void PageCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) { page::Line(x1, y1, x2, y2, Rgb(pen)); }
+
+}  // namespace web
+}  // namespace vcl

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page as the web backend reaches it: thin calls into the browser side (page_runtime.js),
+// which makes and changes the elements behind the controls and paints on their canvases.
+// Elements are known by number; 0 is none. Texts go as UTF-8, colours as 0xRRGGBB.
+
+#include <string>
+
+namespace vcl::web::page {
+
+void Start(int repeatDelayMs, int repeatIntervalMs);
+void Running();
+void End();
+
+bool AddFace(const std::string& family, const unsigned char* bytes, int size);
+int Font(const std::string& css);
+int FontAscent(int font);
+int FontHeight(int font);
+int TextWidth(int font, const std::string& text);
+
+int Create(int kind);
+int Overlay();
+void Remove(int element);
+void SetParent(int element, int parent);
+void Order(int parent, const int* children, int count);
+void SetGeometry(int element, int left, int top, int width, int height);
+void SetVisible(int element, bool visible);
+void SetEnabled(int element, bool enabled);
+void SetFont(int element, const std::string& css);
+void SetName(int element, const std::string& name);
+void SetText(int element, const std::string& text);
+std::string Text(int element);
+void SetTextColor(int element, int rgb);
+void SetCaption(int element, const std::string& caption);
+// Pixels as straight RGBA rows; nullptr takes the picture away.
+void SetGlyph(int element, const unsigned char* rgba, int width, int height);
+void SetDefaultFrame(int element, bool framed);
+// Sets an attribute of the element (of an edit: of its field); nullptr removes it.
+void Attribute(int element, const char* name, const char* value);
+void PlaceOverlay(int element, int left, int top, int width, int height, bool visible);
+
+bool HasFocus(int element);
+void Focus(int element, bool byKey);
+bool ReleaseFocus(int element);
+void MarkFocus();
+
+void SetItems(int element, const std::string& itemsByLine);
+int ItemIndex(int element);
+void SetItemIndex(int element, int index);
+int FocusedItem(int element);
+void FocusItem(int element, int index);
+void SetItemGeometry(int element, int index, int left, int top, int width, int height);
+// Of an up-down: 1 while its upper half is held down, 2 the lower one, else 0.
+int PressedHalf(int element);
+
+void SetTitle(const std::string& title);
+void SetIcon(const unsigned char* rgba, int width, int height);
+void SetScrollRange(int element, int width, int height);
+
+// Asks for a call of the program's frame function before the next frame is shown.
+void AskFrame();
+void BeginPaint(int element, int left, int top, int width, int height);
+void EndPaint();
+// Clips to the rectangle and moves the origin to its top-left corner, until Restore.
+void Save(int left, int top, int width, int height);
+void Restore();
+void FillRect(int left, int top, int width, int height, int rgb);
+void TextOut(int x, int y, int font, int rgb, const std::string& text);
+void Ellipse(int left, int top, int width, int height, int brush, int pen);
+void Line(int x1, int y1, int x2, int y2, int rgb);
+void Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int rgb);
+
+void Say(const std::string& text);
+void ShowError(const std::string& caption, const std::string& text);
+
+}  // namespace vcl::web::page

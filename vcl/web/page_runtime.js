@@ -1,0 +1,583 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser side of the web backend: the page's elements behind the controls, their look, the
+// canvases that painted controls are drawn on, and the input that goes back to the program.
+//
+// The program (C++) decides everything; this only carries it out on the page. Every element the
+// program made has a number: a native window's, or an overlay's that names a painted control to
+// screen readers. Input reaches the program through the functions it exports (_lumetra_page_*),
+// which do all the rules; what they leave to the browser (a click on a focused button by Space,
+// a radio item checked by the mouse) is the browser's own behaviour of that element.
+
+var LumetraPage = (function () {
+  'use strict';
+  // The kinds of native window, in the order of the program's list of them.
+  var Container = 0, Form = 1, PushButton = 2, RadioGroup = 3, UpDown = 4, Edit = 5, StatusBar = 6;
+
+  var elements = [null];  // number → record of an element the program made
+  var free = [];
+  var fonts = [];         // number → {css, ascent}
+  var colors = new Map();
+  var measure = null;     // a 2D context that only measures
+  var ctx = null;         // the context being painted
+  var frameAsked = false;
+  var repeat = {delay: 500, interval: 100};
+  var focusMarked = false;
+  var ended = false;
+
+  var css =
+    '#lumetra{position:absolute;left:0;top:0}' +
+    '.lv{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden}' +
+    '.lv[hidden],.lo[hidden]{display:none!important}' +
+    '.lv>canvas.lc{position:absolute;left:0;top:0;pointer-events:none}' +
+    '.lv:focus{outline:none}' +
+    // The look of a push button as the desktop's style draws it: a light face with a soft
+    // gradient, a grey frame with rounded corners, darker while pressed.
+    'button.lv{font:inherit;color:#000;border:1px solid #b4b4b4;border-radius:2px;' +
+    'background:linear-gradient(#fbfbfb,#e9e9e9);display:flex;align-items:center;justify-content:center;' +
+    'white-space:pre;cursor:default}' +
+    'button.lv:active:not(:disabled){background:linear-gradient(#dcdcdc,#e4e4e4)}' +
+    'button.lv:disabled{color:#bebebe;border-color:#cdcdcd;background:#efefef;pointer-events:none}' +
+    'button.lv.default{outline:1px solid #000;outline-offset:-1px}' +
+    'button.lv>.lg{width:18px;height:18px;overflow:hidden;flex:none;margin-right:4px;position:relative}' +
+    'button.lv>.lg>canvas{position:absolute;left:0;top:0}' +
+    'button.lv:disabled>.lg>canvas{left:-18px}' +
+    // The dotted mark round the focused control, once a key has moved the focus.
+    '.lm button.lv:focus::after{content:"";position:absolute;inset:3px;border:1px dotted #000;pointer-events:none}' +
+    '.lm div.lv:focus::after{content:"";position:absolute;inset:0;border:1px dotted #000;pointer-events:none}' +
+    '.lm label.lr:focus-within>span{outline:1px dotted #000}' +
+    'label.lr{position:absolute;display:flex;align-items:center;white-space:pre;font:inherit;color:#000}' +
+    'label.lr>input{appearance:none;-webkit-appearance:none;margin:0 6px 0 1px;width:13px;height:13px;flex:none;' +
+    'border:1px solid #9f9f9f;border-radius:50%;background:#fff;outline:none}' +
+    'label.lr>input:checked{background:radial-gradient(circle,#000 0 2.5px,#fff 3px)}' +
+    'label.lr>input:disabled{background:#efefef}' +
+    'label.lr.off{color:#bebebe}' +
+    '.le{border:1px solid;border-color:#9f9f9f #fff #fff #9f9f9f}' +
+    '.le>input{position:absolute;inset:0;width:100%;height:100%;box-sizing:border-box;margin:0;' +
+    'border:1px solid;border-color:#767676 #efefef #efefef #767676;background:#fff;font:inherit;padding:0 2px;outline:none}' +
+    '.le>input:disabled{background:#efefef;color:#bebebe!important}' +
+    // Overlays carry a painted control's words for screen readers at its place; the canvas
+    // beneath shows it.
+    '.lo{position:absolute;color:transparent;overflow:hidden;white-space:pre;pointer-events:none;font-size:1px}' +
+    '#lumetra-live{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}';
+
+  function record(r) {
+    var n = free.length ? free.pop() : elements.length;
+    elements[n] = r;
+    r.el.dataset.lumetraElement = n;
+    return n;
+  }
+
+  function canvasFor(r) {
+    var c = document.createElement('canvas');
+    c.className = 'lc';
+    r.el.appendChild(c);
+    r.canvas = c;
+    r.ctx = c.getContext('2d');
+  }
+
+  function numberOf(node) {
+    for (; node && node !== document; node = node.parentNode)
+      if (node.dataset && node.dataset.lumetraElement) return +node.dataset.lumetraElement;
+    return 0;
+  }
+
+  function color(value) {
+    var c = colors.get(value);
+    if (!c) {
+      c = '#' + (0x1000000 | value).toString(16).slice(1);
+      colors.set(value, c);
+    }
+    return c;
+  }
+
+  function call(name, args) {
+    if (ended) return 0;
+    return Module['_lumetra_page_' + name].apply(null, args);
+  }
+
+  // Keys as the form's dialog keys see them; the numbers are the program's.
+  var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12};
+  function onKey(e) {
+    if (ended || e.isComposing) return;
+    var code = keyCodes[e.key] || 0, letter = 0;
+    if (e.key === 'Tab' && e.shiftKey) code = 2;
+    if (e.code === 'NumpadEnter') code = 4;
+    if (e.code === 'NumpadAdd') code = 10;
+    if (e.code === 'NumpadSubtract') code = 11;
+    var m = /^Key([A-Z])$/.exec(e.code);
+    if (!code && m && (e.key.length !== 1 || /[a-z]/i.test(e.key))) {
+      code = 13;
+      letter = m[1].toLowerCase().charCodeAt(0);
+    }
+    var used = call('key', [code, letter, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey]);
+    // The program's own order of the focus, never the browser's; and the arrows are the form's.
+    if (used || code === 1 || code === 2 || (code >= 6 && code <= 9)) {
+      e.preventDefault();
+      e.stopPropagation();
+    }
+  }
+
+  function onFocusIn(e) {
+    call('focus_moved', [numberOf(e.relatedTarget), numberOf(e.target)]);
+  }
+  function onFocusOut(e) {
+    if (!e.relatedTarget) call('focus_moved', [numberOf(e.target), 0]);
+  }
+
+  // A press of the mouse anywhere puts the focus mark away until a key moves the focus again;
+  // a press on the window's face (not on a control that takes the focus) leaves the focus where
+  // it is.
+  function onMouseDown(e) {
+    if (ended) return;
+    setMarked(false);
+    var t = e.target;
+    if (!(t instanceof HTMLButtonElement || t instanceof HTMLInputElement || t.closest('label.lr,button')))
+      e.preventDefault();
+  }
+
+  function setMarked(marked) {
+    focusMarked = marked;
+    var root = document.getElementById('lumetra');
+    if (root) root.classList.toggle('lm', marked);
+  }
+
+  function upDown(r) {
+    var timer = 0, half = 0, inside = false;
+    function stop() {
+      clearTimeout(timer);
+      timer = 0;
+      if (half) {
+        half = 0;
+        call('invalidate', [r.number]);
+      }
+    }
+    function halfAt(e) {
+      var box = r.el.getBoundingClientRect();
+      return e.clientY - box.top < Math.floor(box.height / 2) ? 1 : 2;
+    }
+    function tick() {
+      timer = setTimeout(tick, repeat.interval);
+      if (inside) call('step', [r.number, half === 1 ? 1 : 0]);
+    }
+    r.el.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (e.button !== 0 || r.disabled || ended) return;
+      r.el.setPointerCapture(e.pointerId);
+      setMarked(false);
+      half = halfAt(e);
+      inside = true;
+      call('invalidate', [r.number]);
+      timer = setTimeout(tick, repeat.delay);
+      call('step', [r.number, half === 1 ? 1 : 0]);
+    });
+    r.el.addEventListener('pointermove', function (e) {
+      if (!half) return;
+      var box = r.el.getBoundingClientRect();
+      var now = e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom && halfAt(e) === half;
+      if (now !== inside) {
+        inside = now;
+        call('invalidate', [r.number]);
+      }
+    });
+    r.el.addEventListener('pointerup', stop);
+    r.el.addEventListener('pointercancel', stop);
+    r.stop = stop;
+    r.pressed = function () { return inside ? half : 0; };
+  }
+
+  function make(kind) {
+    var r = {kind: kind};
+    switch (kind) {
+    case PushButton:
+      r.el = document.createElement('button');
+      r.el.type = 'button';
+      r.glyph = document.createElement('span');
+      r.glyph.className = 'lg';
+      r.glyph.hidden = true;
+      r.caption = document.createElement('span');
+      r.el.append(r.glyph, r.caption);
+      r.el.addEventListener('click', function () { call('click', [r.number]); });
+      break;
+    case Edit:
+      r.el = document.createElement('div');
+      r.el.classList.add('le');
+      r.input = document.createElement('input');
+      r.input.type = 'text';
+      r.input.tabIndex = -1;
+      r.el.appendChild(r.input);
+      break;
+    default:
+      r.el = document.createElement('div');
+      canvasFor(r);
+    }
+    r.el.classList.add('lv');
+    r.el.tabIndex = -1;
+    r.number = record(r);
+    if (kind === UpDown) upDown(r);
+    if (kind === RadioGroup) r.el.setAttribute('role', 'radiogroup');
+    if (kind === Form) {
+      r.el.hidden = true;
+      document.getElementById('lumetra').appendChild(r.el);
+    }
+    return r.number;
+  }
+
+  function accelerated(node, caption) {
+    node.textContent = '';
+    var parts = caption.split('&&');
+    for (var p = 0; p < parts.length; ++p) {
+      if (p) node.append('&');
+      var at = parts[p].indexOf('&');
+      if (at < 0 || at + 1 >= parts[p].length) {
+        node.append(parts[p].replace('&', ''));
+        continue;
+      }
+      var u = document.createElement('u');
+      u.textContent = parts[p][at + 1];
+      node.append(parts[p].slice(0, at), u, parts[p].slice(at + 2).replace(/&/g, ''));
+    }
+  }
+
+  function pixels(ptr, width, height) {
+    var image = new ImageData(width, height);
+    image.data.set(HEAPU8.subarray(ptr, ptr + width * height * 4));
+    var c = document.createElement('canvas');
+    c.width = width;
+    c.height = height;
+    c.getContext('2d').putImageData(image, 0, 0);
+    return c;
+  }
+
+  function items(r) { return r.el.querySelectorAll('label.lr>input'); }
+
+  return {
+    start: function (delay, interval) {
+      repeat.delay = delay;
+      repeat.interval = interval;
+      var style = document.createElement('style');
+      style.textContent = css;
+      document.head.appendChild(style);
+      measure = document.createElement('canvas').getContext('2d');
+      window.addEventListener('keydown', onKey, true);
+      document.addEventListener('focusin', onFocusIn);
+      document.addEventListener('focusout', onFocusOut);
+      document.addEventListener('mousedown', onMouseDown, true);
+    },
+    running: function () { document.body.dataset.lumetra = 'running'; },
+    // The program ended: nothing takes input any more, and the page says so.
+    end: function () {
+      ended = true;
+      window.removeEventListener('keydown', onKey, true);
+      document.getElementById('lumetra').hidden = true;
+      var line = document.getElementById('lumetra-ended');
+      if (line) line.hidden = false;
+      document.body.dataset.lumetra = 'ended';
+    },
+    addFace: function (family, ptr, size) {
+      try {
+        var face = new FontFace(family, HEAPU8.slice(ptr, ptr + size));
+        document.fonts.add(face);
+        return face.status === 'loaded' ? 1 : 0;
+      } catch (e) {
+        return 0;
+      }
+    },
+    font: function (cssFont) {
+      measure.font = cssFont;
+      var m = measure.measureText('');
+      fonts.push({css: cssFont, ascent: Math.round(m.fontBoundingBoxAscent)});
+      return fonts.length - 1;
+    },
+    fontAscent: function (font) { return fonts[font].ascent; },
+    fontHeight: function (font) {
+      measure.font = fonts[font].css;
+      var m = measure.measureText('');
+      return Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent);
+    },
+    textWidth: function (font, text) {
+      measure.font = fonts[font].css;
+      return Math.round(measure.measureText(text).width);
+    },
+
+    create: make,
+    // An overlay for a painted control, in the element of its container.
+    overlay: function () {
+      var el = document.createElement('span');
+      el.className = 'lo';
+      return record({kind: -1, el: el});
+    },
+    remove: function (n) {
+      var r = elements[n];
+      if (!r) return;
+      if (r.stop) r.stop();
+      r.el.remove();
+      elements[n] = null;
+      free.push(n);
+    },
+    setParent: function (n, parent) {
+      var r = elements[n];
+      if (parent) elements[parent].el.appendChild(r.el);
+      else r.el.remove();
+    },
+    // Puts the children of a container into the page in the order given (that of the
+    // program's controls), which is the order a screen reader reads them in.
+    order: function (parent, ptr, count) {
+      var el = elements[parent].el;
+      var node = el.firstChild;
+      if (node && node.tagName === 'CANVAS') node = node.nextSibling;
+      for (var i = 0; i < count; ++i) {
+        var child = elements[HEAP32[(ptr >> 2) + i]].el;
+        if (child !== node) el.insertBefore(child, node);
+        else node = node.nextSibling;
+      }
+    },
+    setGeometry: function (n, left, top, width, height) {
+      var r = elements[n];
+      var s = r.el.style;
+      if (r.kind !== Form) {
+        s.left = left + 'px';
+        s.top = top + 'px';
+      }
+      s.width = width + 'px';
+      s.height = height + 'px';
+      if (r.canvas) {
+        var ratio = window.devicePixelRatio || 1;
+        r.ratio = ratio;
+        r.canvas.width = Math.max(1, Math.round(width * ratio));
+        r.canvas.height = Math.max(1, Math.round(height * ratio));
+        r.canvas.style.width = width + 'px';
+        r.canvas.style.height = height + 'px';
+      }
+    },
+    setVisible: function (n, visible) {
+      var r = elements[n];
+      r.el.hidden = !visible;
+      if (!visible && r.stop) r.stop();
+    },
+    setEnabled: function (n, enabled) {
+      var r = elements[n];
+      r.disabled = !enabled;
+      if (r.kind === PushButton) r.el.disabled = !enabled;
+      if (r.input) r.input.disabled = !enabled;
+      if (r.kind === RadioGroup) {
+        items(r).forEach(function (i) { i.disabled = !enabled; });
+        r.el.querySelectorAll('label.lr').forEach(function (l) { l.classList.toggle('off', !enabled); });
+      }
+      if (r.kind === UpDown) {
+        if (!enabled && r.stop) r.stop();
+        r.el.setAttribute('aria-disabled', String(!enabled));
+      }
+    },
+    setFont: function (n, cssFont) { elements[n].el.style.font = cssFont; },
+    setName: function (n, name) {
+      var el = elements[n].el;
+      el.dataset.control = name;
+      el.id = 'lumetra-' + name;
+    },
+    // The words an element holds: an edit's text, an overlay's words, or the words of a
+    // container that the program paints (a static text), on top of its canvas.
+    setText: function (n, text) {
+      var r = elements[n];
+      if (r.input) {
+        r.input.value = text;
+      } else if (r.kind === -1) {
+        r.el.textContent = text;
+      } else {
+        if (!r.words) {
+          r.words = document.createElement('span');
+          r.words.className = 'lo';
+          r.words.style.inset = '0';
+          r.el.appendChild(r.words);
+        }
+        r.words.textContent = text;
+      }
+    },
+    text: function (n) { return elements[n].input.value; },
+    setTextColor: function (n, value) { elements[n].input.style.color = color(value); },
+    setCaption: function (n, caption) { accelerated(elements[n].caption, caption); },
+    setGlyph: function (n, ptr, width, height) {
+      var r = elements[n];
+      r.glyph.textContent = '';
+      r.glyph.hidden = !ptr;
+      if (ptr) r.glyph.appendChild(pixels(ptr, width, height));
+    },
+    setDefaultFrame: function (n, framed) { elements[n].el.classList.toggle('default', !!framed); },
+    attribute: function (n, name, value) {
+      var el = elements[n].input || elements[n].el;
+      if (value === null) el.removeAttribute(name);
+      else if (el.getAttribute(name) !== value) el.setAttribute(name, value);
+    },
+    overlayPlace: function (n, left, top, width, height, visible) {
+      var s = elements[n].el.style;
+      s.left = left + 'px';
+      s.top = top + 'px';
+      s.width = width + 'px';
+      s.height = height + 'px';
+      elements[n].el.hidden = !visible;
+    },
+
+    hasFocus: function (n) { return elements[n].el.contains(document.activeElement) ? 1 : 0; },
+    focus: function (n, byKey) {
+      var el = elements[n].el;
+      el.focus({preventScroll: !byKey});
+      if (byKey) el.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    },
+    releaseFocus: function (n) {
+      var active = document.activeElement;
+      if (!active || !elements[n].el.contains(active) || active === document.body) return 0;
+      active.blur();
+      return 1;
+    },
+    markFocus: function () { setMarked(true); },
+
+    setItems: function (n, ptr) {
+      var r = elements[n];
+      r.el.querySelectorAll('label.lr').forEach(function (l) { l.remove(); });
+      var texts = ptr ? UTF8ToString(ptr).split('\n') : [];
+      texts.forEach(function (text, i) {
+        var label = document.createElement('label');
+        label.className = 'lr';
+        var input = document.createElement('input');
+        input.type = 'radio';
+        input.name = 'lumetra-' + n;
+        input.tabIndex = -1;
+        input.disabled = !!r.disabled;
+        var span = document.createElement('span');
+        span.textContent = text;
+        label.append(input, span);
+        label.classList.toggle('off', !!r.disabled);
+        input.addEventListener('change', function () { call('item_chosen', [n, i]); });
+        r.el.appendChild(label);
+      });
+    },
+    itemIndex: function (n) {
+      var list = items(elements[n]);
+      for (var i = 0; i < list.length; ++i) if (list[i].checked) return i;
+      return -1;
+    },
+    setItemIndex: function (n, index) {
+      items(elements[n]).forEach(function (input, i) { input.checked = i === index; });
+    },
+    focusedItem: function (n) {
+      var list = items(elements[n]);
+      for (var i = 0; i < list.length; ++i) if (list[i] === document.activeElement) return i;
+      return -1;
+    },
+    focusItem: function (n, index) {
+      var input = items(elements[n])[index];
+      input.checked = true;
+      input.focus({preventScroll: true});
+      input.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    },
+    setItemGeometry: function (n, index, left, top, width, height) {
+      var s = elements[n].el.querySelectorAll('label.lr')[index].style;
+      s.left = left + 'px';
+      s.top = top + 'px';
+      s.width = width + 'px';
+      s.height = height + 'px';
+    },
+    pressedHalf: function (n) { var r = elements[n]; return r.pressed ? r.pressed() : 0; },
+
+    setTitle: function (title) { document.title = title; },
+    setIcon: function (ptr, width, height) {
+      var link = document.querySelector('link[rel="icon"]');
+      if (!link) {
+        link = document.createElement('link');
+        link.rel = 'icon';
+        document.head.appendChild(link);
+      }
+      link.href = pixels(ptr, width, height).toDataURL();
+    },
+    setScrollRange: function (n, width, height) {
+      var s = elements[n].el.style;
+      s.minWidth = width + 'px';
+      s.minHeight = height + 'px';
+    },
+
+    askFrame: function () {
+      if (frameAsked) return;
+      frameAsked = true;
+      requestAnimationFrame(function () {
+        frameAsked = false;
+        call('frame', []);
+      });
+    },
+    beginPaint: function (n, left, top, width, height) {
+      var r = elements[n];
+      ctx = r.ctx;
+      ctx.save();
+      ctx.setTransform(r.ratio, 0, 0, r.ratio, 0, 0);
+      ctx.beginPath();
+      ctx.rect(left, top, width, height);
+      ctx.clip();
+    },
+    endPaint: function () { ctx.restore(); },
+    save: function (left, top, width, height) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(left, top, width, height);
+      ctx.clip();
+      ctx.translate(left, top);
+    },
+    restore: function () { ctx.restore(); },
+    fillRect: function (left, top, width, height, value) {
+      ctx.fillStyle = color(value);
+      ctx.fillRect(left, top, width, height);
+    },
+    textOut: function (x, y, font, value, ptr) {
+      ctx.font = fonts[font].css;
+      ctx.fillStyle = color(value);
+      ctx.fillText(UTF8ToString(ptr), x, y + fonts[font].ascent);
+    },
+    ellipse: function (left, top, width, height, brush, pen) {
+      ctx.beginPath();
+      ctx.ellipse(left + width / 2, top + height / 2, Math.max(0, width / 2 - 0.5), Math.max(0, height / 2 - 0.5), 0, 0, 2 * Math.PI);
+      ctx.fillStyle = color(brush);
+      ctx.fill();
+      ctx.lineWidth = 1;
+      ctx.strokeStyle = color(pen);
+      ctx.stroke();
+    },
+    line: function (x1, y1, x2, y2, value) {
+      if (x1 === x2 || y1 === y2) {
+        ctx.fillStyle = color(value);
+        ctx.fillRect(Math.min(x1, x2), Math.min(y1, y2), Math.abs(x2 - x1) + 1, Math.abs(y2 - y1) + 1);
+        return;
+      }
+      ctx.beginPath();
+      ctx.moveTo(x1 + 0.5, y1 + 0.5);
+      ctx.lineTo(x2 + 0.5, y2 + 0.5);
+      ctx.lineWidth = 1;
+      ctx.strokeStyle = color(value);
+      ctx.stroke();
+    },
+    triangle: function (x1, y1, x2, y2, x3, y3, value) {
+      ctx.beginPath();
+      ctx.moveTo(x1, y1);
+      ctx.lineTo(x2, y2);
+      ctx.lineTo(x3, y3);
+      ctx.closePath();
+      ctx.fillStyle = color(value);
+      ctx.fill();
+    },
+
+    // The live region: what a screen reader says as news. Emptied first, so that the same
+    // words twice are said twice.
+    say: function (text) {
+      var live = document.getElementById('lumetra-live');
+      if (!live) return;
+      live.textContent = '';
+      setTimeout(function () { live.textContent = text; }, 50);
+    },
+    showError: function (caption, text) {
+      var box = document.getElementById('lumetra-error');
+      if (!box) {
+        alert(caption + '\n\n' + text);
+        return;
+      }
+      box.querySelector('[data-caption]').textContent = caption;
+      box.querySelector('[data-text]').textContent = text;
+      if (!box.open) box.showModal();
+    },
+  };
+})();

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_window.h"
+
+#include "page_canvas.h"
+#include "page_dom.h"
+#include "page_fonts.h"
+#include "xpm_pixels.h"
+#include "vcl/bit_btn.h"
+#include "vcl/form.h"
+#include "vcl/glyphs.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace vcl::web {
+
+namespace {
+
+std::unordered_map<int, PageWindow*>& Windows() {
+    static std::unordered_map<int, PageWindow*> windows;
+    return windows;
+}
+
+// The windows waiting for the next frame, in the order they asked.
+std::vector<PageWindow*>& Waiting() {
+    static std::vector<PageWindow*> waiting;
+    return waiting;
+}
+
+bool Empty(const TRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
+
+TRect Union(const TRect& a, const TRect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+bool Intersects(const TRect& a, const TRect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+const char* const* GlyphArt(backend::ButtonGlyph glyph) {
+    switch (glyph) {
+    case backend::ButtonGlyph::Ok: return glyphs::kOk;
+    case backend::ButtonGlyph::No: return glyphs::kNo;
+    case backend::ButtonGlyph::Close: return glyphs::kClose;
+    case backend::ButtonGlyph::None: break;
+    }
+    return nullptr;
+}
+
+// Whether the kind is painted by the program on a canvas of its own.
+bool Painted(backend::WindowKind kind) {
+    using enum backend::WindowKind;
+    return kind == Container || kind == Form || kind == RadioGroup || kind == UpDown || kind == StatusBar;
+}
+
+}  // namespace
+
+PageWindow::PageWindow(backend::WindowKind kind, TWinControl& control)
+    : NativeWindow(control), kind_(kind), element_(page::Create(int(kind))) {
+    Windows()[element_] = this;
+}
+
+PageWindow::~PageWindow() {
+    std::erase(Waiting(), this);
+    Windows().erase(element_);
+    page::Remove(element_);
+}
+
+PageWindow* PageWindow::Of(int element) {
+    const auto at = Windows().find(element);
+    return at == Windows().end() ? nullptr : at->second;
+}
+
+std::vector<TForm*> PageWindow::Forms() {
+    std::vector<std::pair<int, TForm*>> forms;
+    for (const auto& [element, window] : Windows())
+        if (window->kind_ == backend::WindowKind::Form) forms.emplace_back(element, window->Control().AsForm());
+    std::sort(forms.begin(), forms.end());
+    std::vector<TForm*> result;
+    for (const auto& form : forms) result.push_back(form.second);
+    return result;
+}
+
+void PageWindow::PaintFrame() {
+    std::vector<PageWindow*> waiting;
+    waiting.swap(Waiting());
+    for (PageWindow* window : waiting) {
+        const TRect area = window->dirty_;
+        window->dirty_ = {};
+        window->Paint(area);
+    }
+}
+
+void PageWindow::SetParent(NativeWindow* parent) {
+    page::SetParent(element_, parent ? static_cast<PageWindow*>(parent)->element_ : 0);  // all windows are the page's
+}
+
+void PageWindow::SetGeometry(int left, int top, int width, int height) {
+    // A form's place is the page's top-left corner, its size that of its client area.
+    if (kind_ == backend::WindowKind::Form) return;
+    page::SetGeometry(element_, left, top, width, height);
+    Resized(width, height);
+}
+
+void PageWindow::Resized(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width, height_ = height;
+    Invalidate();  // a canvas of a new size is blank
+    ClientResized();
+}
+
+void PageWindow::SetVisible(bool visible) {
+    page::SetVisible(element_, visible);
+    if (visible) Invalidate();
+}
+
+void PageWindow::SetEnabled(bool enabled) {
+    page::SetEnabled(element_, enabled);
+    Invalidate();
+}
+
+void PageWindow::SetFont(const TFont& font) { page::SetFont(element_, Resolve(font).css); }
+void PageWindow::SetName(const std::string& name) { page::SetName(element_, name); }
+
+void PageWindow::Invalidate() { InvalidateClient({0, 0, width_, height_}); }
+
+void PageWindow::InvalidateClient(const TRect& rect) {
+    // A push button's face is the page's; what the program decides of it is its extra frame
+    // while Enter would click it.
+    if (kind_ == backend::WindowKind::PushButton) {
+        const TForm* form = Control().ParentForm();
+        page::SetDefaultFrame(element_, form && form->EnterWouldClick(Control()));
+        return;
+    }
+    if (!Painted(kind_) || Empty(rect)) return;
+    if (Empty(dirty_)) Waiting().push_back(this);
+    dirty_ = Union(dirty_, rect);
+    page::AskFrame();
+}
+
+bool PageWindow::HasFocus() const { return page::HasFocus(element_); }
+void PageWindow::SetFocus() { page::Focus(element_, false); }
+bool PageWindow::ReleaseFocus() { return page::ReleaseFocus(element_); }
+void PageWindow::FocusByKey(bool) { page::Focus(element_, true); }
+
+void PageWindow::SetCaption(const std::string& caption) { page::SetCaption(element_, caption); }
+
+void PageWindow::SetGlyph(backend::ButtonGlyph glyph) {
+    const char* const* art = GlyphArt(glyph);
+    if (!art) {
+        page::SetGlyph(element_, nullptr, 0, 0);
+        return;
+    }
+    // The pair of pictures, normal and greyed, side by side; the bottom-left pixel's colour is
+    // the one drawn transparent.
+    const XpmPixels pixels = DecodeXpm(art, XpmKey::BottomLeft);
+    page::SetGlyph(element_, pixels.Rgba.data(), pixels.Width, pixels.Height);
+}
+
+std::string PageWindow::Text() const { return page::Text(element_); }
+void PageWindow::SetText(const std::string& text) { page::SetText(element_, text); }
+void PageWindow::SetTextColor(TColor color) { page::SetTextColor(element_, Rgb(color)); }
+void PageWindow::MarkFocus() { page::MarkFocus(); }
+void PageWindow::SetTitle(const std::string& title) { page::SetTitle(title); }
+
+void PageWindow::SetIcon(const char* const* xpm, std::span<const TIconPicture> larger) { SetPageIcon(xpm, larger); }
+
+void SetPageIcon(const char* const* xpm, std::span<const TIconPicture> larger) {
+    if (!larger.empty()) {
+        const TIconPicture& picture = larger.back();
+        page::SetIcon(picture.Rgba.data(), picture.Side, picture.Side);
+        return;
+    }
+    if (!xpm) return;
+    const XpmPixels pixels = DecodeXpm(xpm, XpmKey::None);
+    page::SetIcon(pixels.Rgba.data(), pixels.Width, pixels.Height);
+}
+
+void PageWindow::SetClientSize(int width, int height) {
+    page::SetGeometry(element_, 0, 0, width, height);
+    Resized(width, height);
+}
+
+void PageWindow::SetScrollRange(int width, int height) { page::SetScrollRange(element_, width, height); }
+
+void PageWindow::Close() {
+    page::SetVisible(element_, false);
+    backend::FormClosed(*Control().AsForm());
+}
+
+void PageWindow::SetItems(const std::vector<std::string>& items) {
+    std::string lines;
+    for (const std::string& item : items) lines += (lines.empty() ? "" : "\n") + item;
+    page::SetItems(element_, lines);
+    page::SetFont(element_, Resolve(Control().Font()).css);
+}
+
+int PageWindow::ItemIndex() const { return page::ItemIndex(element_); }
+void PageWindow::SetItemIndex(int index) { page::SetItemIndex(element_, index); }
+int PageWindow::FocusedItem() const { return page::FocusedItem(element_); }
+void PageWindow::FocusItemByKey(int item, bool) { page::FocusItem(element_, item); }
+void PageWindow::SetItemGeometry(int item, int left, int top, int width, int height) {
+    page::SetItemGeometry(element_, item, left, top, width, height);
+}
+
+void PageWindow::Paint(const TRect& area) {
+    if (width_ <= 0 || height_ <= 0) return;
+    page::BeginPaint(element_, area.Left, area.Top, area.Width(), area.Height());
+    if (kind_ == backend::WindowKind::UpDown) {
+        PaintUpDown();
+    } else if (kind_ == backend::WindowKind::StatusBar) {
+        PaintStatusBar();
+    } else {
+        PageCanvas canvas;
+        PaintBackground(canvas);
+        const TWinControl& control = Control();
+        for (int i = 0; i < control.ControlCount(); ++i) {
+            const TControl* child = control.Controls(i);
+            if (!child->Visible() || !Intersects(child->BoundsRect(), area)) continue;
+            const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
+            if (!graphic) continue;
+            page::Save(child->Left(), child->Top(), child->Width(), child->Height());
+            graphic->Paint(canvas);
+            page::Restore();
+        }
+    }
+    page::EndPaint();
+}
+
+// Two arrow buttons stacked: each a raised face (sunken while held down) with its arrow.
+void PageWindow::PaintUpDown() {
+    const bool enabled = Control().Enabled();
+    const int pressed = page::PressedHalf(element_);
+    const int half = height_ / 2;
+    const auto arrow = [&](int top, int height, bool up, bool down) {
+        const int right = width_ - 1, bottom = top + height - 1;
+        page::FillRect(0, top, width_, height, down ? 0xdcdcdc : 0xefefef);
+        page::FillRect(0, top, width_, 1, 0xb4b4b4);
+        page::FillRect(0, bottom, width_, 1, 0xb4b4b4);
+        page::FillRect(0, top, 1, height, 0xb4b4b4);
+        page::FillRect(right, top, 1, height, 0xb4b4b4);
+        if (!down) {
+            page::FillRect(1, top + 1, width_ - 2, 1, 0xffffff);
+            page::FillRect(1, top + 1, 1, height - 2, 0xffffff);
+        }
+        const int ink = enabled ? 0x000000 : 0xbebebe;
+        const int cx = width_ / 2, cy = top + height / 2, w = std::max(2, width_ / 4), h = std::max(2, height / 4);
+        if (up)
+            page::Triangle(cx - w, cy + h / 2 + 1, cx + w, cy + h / 2 + 1, cx, cy - h / 2, ink);
+        else
+            page::Triangle(cx - w, cy - h / 2, cx + w, cy - h / 2, cx, cy + h / 2 + 1, ink);
+    };
+    arrow(0, half, true, pressed == 1);
+    arrow(half, height_ - half, false, pressed == 2);
+}
+
+// The bar in the control's colour, with the size grip's dots at its right end.
+void PageWindow::PaintStatusBar() {
+    page::FillRect(0, 0, width_, height_, Rgb(Control().Color()));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col <= row; ++col) {
+            const int x = width_ - 4 - col * 4, y = height_ - 4 - (2 - row) * 4 - 0;
+            page::FillRect(x, y, 2, 2, 0x9f9f9f);
+        }
+}
+
+}  // namespace vcl::web

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "xpm_pixels.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace vcl::web {
+
+XpmPixels DecodeXpm(const char* const* xpm, XpmKey key) {
+    int width = 0, height = 0, colours = 0, perPixel = 0;
+    if (!xpm || std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 || width <= 0 ||
+        height <= 0 || colours <= 0 || perPixel <= 0 || width > 1024 || height > 1024)
+        return {};
+    // Each colour line: the pixel's characters, then "c" and "#RRGGBB" or "None".
+    std::map<std::string, std::array<unsigned char, 4>> palette;
+    for (int i = 1; i <= colours; ++i) {
+        const char* line = xpm[i];
+        if (std::strlen(line) < std::size_t(perPixel)) return {};
+        const char* value = std::strstr(line + perPixel, " c ");
+        if (!value) return {};
+        value += 3;
+        std::array<unsigned char, 4> rgba{0, 0, 0, 0};
+        unsigned rgb = 0;
+        if (std::sscanf(value, "#%6x", &rgb) == 1)
+            rgba = {static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8), static_cast<unsigned char>(rgb), 255};
+        palette[std::string(line, std::size_t(perPixel))] = rgba;
+    }
+    XpmPixels pixels{width, height, std::vector<unsigned char>(std::size_t(width) * std::size_t(height) * 4)};
+    for (int y = 0; y < height; ++y) {
+        const char* row = xpm[1 + colours + y];
+        if (std::strlen(row) < std::size_t(width) * std::size_t(perPixel)) return {};
+        for (int x = 0; x < width; ++x) {
+            const auto at = palette.find(std::string(row + std::size_t(x) * std::size_t(perPixel), std::size_t(perPixel)));
+            if (at == palette.end()) return {};
+            std::memcpy(&pixels.Rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4], at->second.data(), 4);
+        }
+    }
+    if (key == XpmKey::BottomLeft) {
+        const std::size_t corner = std::size_t(height - 1) * std::size_t(width) * 4;
+        const std::array<unsigned char, 4> keyColour{pixels.Rgba[corner], pixels.Rgba[corner + 1], pixels.Rgba[corner + 2],
+                                                     pixels.Rgba[corner + 3]};
+        for (std::size_t i = 0; i < pixels.Rgba.size(); i += 4)
+            if (std::memcmp(&pixels.Rgba[i], keyColour.data(), 4) == 0) pixels.Rgba[i + 3] = 0;
+    }
+    return pixels;
+}
+
+}  // namespace vcl::web
