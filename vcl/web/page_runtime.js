@@ -32,11 +32,11 @@ var LumetraPage = (function () {
     '.lv:focus{outline:none}' +
     // The look of a push button as the desktop's style draws it: a light face with a soft
     // gradient, a grey frame with rounded corners, darker while pressed.
-    'button.lv{font:inherit;color:#000;border:1px solid #b4b4b4;border-radius:2px;' +
-    'background:linear-gradient(#fbfbfb,#e9e9e9);display:flex;align-items:center;justify-content:center;' +
+    'button.lv{font:inherit;color:#000;border:1px solid #ababab;border-radius:2px;' +
+    'background:linear-gradient(#fdfdfd,#ececec);display:flex;align-items:center;justify-content:center;' +
     'white-space:pre;cursor:default}' +
     'button.lv:active:not(:disabled){background:linear-gradient(#dcdcdc,#e4e4e4)}' +
-    'button.lv:disabled{color:#bebebe;border-color:#cdcdcd;background:#efefef;pointer-events:none}' +
+    'button.lv:disabled{color:#bebebe;border-color:#c4c4c4;pointer-events:none}' +
     'button.lv.default{outline:1px solid #000;outline-offset:-1px}' +
     'button.lv>.lg{width:18px;height:18px;overflow:hidden;flex:none;margin-right:4px;position:relative}' +
     'button.lv>.lg>canvas{position:absolute;left:0;top:0}' +
@@ -70,6 +70,7 @@ var LumetraPage = (function () {
   function canvasFor(r) {
     var c = document.createElement('canvas');
     c.className = 'lc';
+    c.setAttribute('aria-hidden', 'true');
     r.el.appendChild(c);
     r.canvas = c;
     r.ctx = c.getContext('2d');
@@ -248,6 +249,19 @@ var LumetraPage = (function () {
     return c;
   }
 
+  // A page zoomed, or moved to a display of another density: every canvas takes the new ratio
+  // and is painted again, so that the painted controls stay sharp.
+  function onResize() {
+    var ratio = window.devicePixelRatio || 1;
+    elements.forEach(function (r, n) {
+      if (!r || !r.canvas || r.ratio === ratio) return;
+      r.ratio = ratio;
+      r.canvas.width = Math.max(1, Math.round(parseFloat(r.canvas.style.width) * ratio));
+      r.canvas.height = Math.max(1, Math.round(parseFloat(r.canvas.style.height) * ratio));
+      call('invalidate', [n]);
+    });
+  }
+
   function items(r) { return r.el.querySelectorAll('label.lr>input'); }
 
   return {
@@ -262,6 +276,7 @@ var LumetraPage = (function () {
       document.addEventListener('focusin', onFocusIn);
       document.addEventListener('focusout', onFocusOut);
       document.addEventListener('mousedown', onMouseDown, true);
+      window.addEventListener('resize', onResize);
     },
     running: function () { document.body.dataset.lumetra = 'running'; },
     // The program ended: nothing takes input any more, and the page says so.
