@@ -43,6 +43,9 @@ std::vector<std::string>& News() {
     return news;
 }
 
+// Whether the program has handed over to the browser: before, its forms are still being built.
+bool started = false;
+
 // The focused control and its description as last said.
 const TControl* lastFocused = nullptr;
 std::string lastDescription;
@@ -159,7 +162,13 @@ void Update(const TWinControl& container) {
 
 }  // namespace
 
+void StartAccessibility() {
+    started = true;
+    UpdateAccessibility();
+}
+
 void UpdateAccessibility() {
+    if (!started) return;
     const TForm* focusedForm = nullptr;
     for (const TForm* form : PageWindow::Forms()) {
         if (!form->Visible()) continue;

@@ -14,6 +14,8 @@ class TForm;
 
 namespace vcl::web {
 
+// From the moment the program hands over to the browser, once its forms stand.
+void StartAccessibility();
 // Brings every shown form's elements up to date and says the news of the input just handled:
 // a new description of the control with the focus, then what the form announced.
 void UpdateAccessibility();

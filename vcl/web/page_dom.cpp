@@ -71,7 +71,7 @@ EM_JS(void, lumetra_text_out, (int x, int y, int font, int rgb, const char* text
 EM_JS(void, lumetra_ellipse, (int left, int top, int width, int height, int brush, int pen),
       { LumetraPage.ellipse(left, top, width, height, brush, pen); });
 EM_JS(void, lumetra_line, (int x1, int y1, int x2, int y2, int rgb), { LumetraPage.line(x1, y1, x2, y2, rgb); });
-EM_JS(void, lumetra_triangle, (int x1, int y1, int x2, int y2, int x3, int y3, int rgb),
+EM_JS(void, lumetra_triangle, (double x1, double y1, double x2, double y2, double x3, double y3, int rgb),
       { LumetraPage.triangle(x1, y1, x2, y2, x3, y3, rgb); });
 EM_JS(void, lumetra_say, (const char* text), { LumetraPage.say(UTF8ToString(text)); });
 EM_JS(void, lumetra_show_error, (const char* caption, const char* text),
@@ -145,7 +145,7 @@ void FillRect(int left, int top, int width, int height, int rgb) { lumetra_fill_
 void TextOut(int x, int y, int font, int rgb, const std::string& text) { lumetra_text_out(x, y, font, rgb, text.c_str()); }
 void Ellipse(int left, int top, int width, int height, int brush, int pen) { lumetra_ellipse(left, top, width, height, brush, pen); }
 void Line(int x1, int y1, int x2, int y2, int rgb) { lumetra_line(x1, y1, x2, y2, rgb); }
-void Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int rgb) { lumetra_triangle(x1, y1, x2, y2, x3, y3, rgb); }
+void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, int rgb) { lumetra_triangle(x1, y1, x2, y2, x3, y3, rgb); }
 
 void Say(const std::string& text) { lumetra_say(text.c_str()); }
 void ShowError(const std::string& caption, const std::string& text) { lumetra_show_error(caption.c_str(), text.c_str()); }

@@ -68,7 +68,7 @@ void FillRect(int left, int top, int width, int height, int rgb);
 void TextOut(int x, int y, int font, int rgb, const std::string& text);
 void Ellipse(int left, int top, int width, int height, int brush, int pen);
 void Line(int x1, int y1, int x2, int y2, int rgb);
-void Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int rgb);
+void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, int rgb);
 
 void Say(const std::string& text);
 void ShowError(const std::string& caption, const std::string& text);

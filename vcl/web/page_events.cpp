@@ -20,6 +20,22 @@ TWinControl* ControlOf(int element) {
     return window ? &window->Control() : nullptr;
 }
 
+// Every call from the page is one input. Handling it can make the page call in again (focusing
+// an element fires its focus event at once): the page's accessibility is brought up to date
+// once, when the outermost call ends.
+class Input {
+public:
+    Input() { ++depth_; }
+    ~Input() {
+        if (--depth_ == 0) web::UpdateAccessibility();
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+private:
+    static inline int depth_ = 0;
+};
+
 // The form that takes the keys: the page shows one at a time.
 TForm* ShownForm() {
     for (TForm* form : PageWindow::Forms())
@@ -32,42 +48,41 @@ TForm* ShownForm() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int lumetra_page_key(int code, int letter, int shift, int ctrl, int alt, int meta) {
+    Input input;
     TForm* form = ShownForm();
     if (!form) return 0;
     backend::KeyPress key;
     key.Code = static_cast<backend::Key>(code);
     key.Letter = char(letter);
     key.Shift = shift, key.Ctrl = ctrl, key.Alt = alt, key.Meta = meta;
-    const bool used = backend::FormKey(*form, key);
-    web::UpdateAccessibility();
-    return used;
+    return backend::FormKey(*form, key);
 }
 
 EMSCRIPTEN_KEEPALIVE void lumetra_page_click(int element) {
+    Input input;
     // Only push buttons are clicked by the page.
     if (TWinControl* control = ControlOf(element); control && control->Enabled()) static_cast<TButton*>(control)->Click();
-    web::UpdateAccessibility();
 }
 
 EMSCRIPTEN_KEEPALIVE void lumetra_page_step(int element, int up) {
+    Input input;
     // Only up-downs are stepped by the page.
     if (TWinControl* control = ControlOf(element); control && control->Enabled())
         static_cast<TUpDown*>(control)->Step(up ? TUDBtnType::btNext : TUDBtnType::btPrev);
-    web::UpdateAccessibility();
 }
 
 EMSCRIPTEN_KEEPALIVE void lumetra_page_invalidate(int element) {
     if (PageWindow* window = PageWindow::Of(element)) window->Invalidate();
 }
 
-EMSCRIPTEN_KEEPALIVE void lumetra_page_item_chosen(int, int) { web::UpdateAccessibility(); }
+EMSCRIPTEN_KEEPALIVE void lumetra_page_item_chosen(int, int) { Input input; }
 
 EMSCRIPTEN_KEEPALIVE void lumetra_page_focus_moved(int old, int now) {
+    Input input;
     const TWinControl* oldControl = ControlOf(old);
     const TWinControl* newControl = ControlOf(now);
     backend::FocusMoved(oldControl ? oldControl->ParentForm() : nullptr, oldControl,
                         newControl ? newControl->ParentForm() : nullptr, newControl);
-    web::UpdateAccessibility();
 }
 
 EMSCRIPTEN_KEEPALIVE void lumetra_page_frame() { PageWindow::PaintFrame(); }

@@ -136,6 +136,15 @@ var LumetraPage = (function () {
       e.preventDefault();
   }
 
+  // Moves the focus as the program asks. A page without the keyboard (another window is in
+  // front) fires no focus events: the program is told of the move all the same.
+  function moveFocus(move) {
+    var before = document.activeElement;
+    move();
+    var after = document.activeElement;
+    if (!document.hasFocus() && after !== before) call('focus_moved', [numberOf(before), numberOf(after)]);
+  }
+
   function setMarked(marked) {
     focusMarked = marked;
     var root = document.getElementById('lumetra');
@@ -434,13 +443,13 @@ var LumetraPage = (function () {
     hasFocus: function (n) { return elements[n].el.contains(document.activeElement) ? 1 : 0; },
     focus: function (n, byKey) {
       var el = elements[n].el;
-      el.focus({preventScroll: !byKey});
+      moveFocus(function () { el.focus({preventScroll: !byKey}); });
       if (byKey) el.scrollIntoView({block: 'nearest', inline: 'nearest'});
     },
     releaseFocus: function (n) {
       var active = document.activeElement;
       if (!active || !elements[n].el.contains(active) || active === document.body) return 0;
-      active.blur();
+      moveFocus(function () { active.blur(); });
       return 1;
     },
     markFocus: function () { setMarked(true); },
@@ -481,7 +490,7 @@ var LumetraPage = (function () {
     focusItem: function (n, index) {
       var input = items(elements[n])[index];
       input.checked = true;
-      input.focus({preventScroll: true});
+      moveFocus(function () { input.focus({preventScroll: true}); });
       input.scrollIntoView({block: 'nearest', inline: 'nearest'});
     },
     setItemGeometry: function (n, index, left, top, width, height) {

@@ -21,7 +21,7 @@ std::string PageSession::ProgramFile() const { return "Lumetra"; }
 void PageSession::ActivateWindow(TForm&) {}
 
 void PageSession::RunLoop() {
-    UpdateAccessibility();
+    StartAccessibility();
     page::Running();
     emscripten_exit_with_live_runtime();
 }

@@ -229,31 +229,26 @@ void PageWindow::Paint(const TRect& area) {
     page::EndPaint();
 }
 
-// Two arrow buttons stacked: each a raised face (sunken while held down) with its arrow.
+// Two arrow buttons stacked, each a bevelled face (darker while held down) with its arrow, as
+// the desktop's style draws them: light left and top edges, grey right and bottom ones.
 void PageWindow::PaintUpDown() {
     const bool enabled = Control().Enabled();
     const int pressed = page::PressedHalf(element_);
     const int half = height_ / 2;
-    const auto arrow = [&](int top, int height, bool up, bool down) {
-        const int right = width_ - 1, bottom = top + height - 1;
-        page::FillRect(0, top, width_, height, down ? 0xdcdcdc : 0xefefef);
-        page::FillRect(0, top, width_, 1, 0xb4b4b4);
-        page::FillRect(0, bottom, width_, 1, 0xb4b4b4);
-        page::FillRect(0, top, 1, height, 0xb4b4b4);
-        page::FillRect(right, top, 1, height, 0xb4b4b4);
-        if (!down) {
-            page::FillRect(1, top + 1, width_ - 2, 1, 0xffffff);
-            page::FillRect(1, top + 1, 1, height - 2, 0xffffff);
-        }
-        const int ink = enabled ? 0x000000 : 0xbebebe;
-        const int cx = width_ / 2, cy = top + height / 2, w = std::max(2, width_ / 4), h = std::max(2, height / 4);
-        if (up)
-            page::Triangle(cx - w, cy + h / 2 + 1, cx + w, cy + h / 2 + 1, cx, cy - h / 2, ink);
-        else
-            page::Triangle(cx - w, cy - h / 2, cx + w, cy - h / 2, cx, cy + h / 2 + 1, ink);
+    const auto face = [&](int top, int bottom, bool down) {
+        if (down) page::FillRect(0, top, width_, bottom - top + 1, 0xdcdcdc);
+        page::FillRect(0, top, width_, 1, down ? 0xbebebe : 0xffffff);
+        page::FillRect(0, top, 1, bottom - top + 1, down ? 0xbebebe : 0xffffff);
+        page::FillRect(0, bottom, width_, 1, 0xbebebe);
+        page::FillRect(width_ - 1, top, 1, bottom - top + 1, 0xbebebe);
     };
-    arrow(0, half, true, pressed == 1);
-    arrow(half, height_ - half, false, pressed == 2);
+    face(0, half - 1, pressed == 1);
+    face(half, height_ - 1, pressed == 2);
+    const int ink = enabled ? 0x000000 : 0xd0d0d0;
+    const double cx = width_ / 2.0;
+    const int upBase = half / 2 + 2, downBase = half + half / 2 - 2;
+    page::Triangle(cx - 4, upBase, cx + 4, upBase, cx, upBase - 4, ink);
+    page::Triangle(cx - 4, downBase, cx + 4, downBase, cx, downBase + 4.5, ink);
 }
 
 // The bar in the control's colour, with the size grip's dots at its right end.
