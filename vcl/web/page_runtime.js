@@ -46,9 +46,9 @@ var LumetraPage = (function () {
     '.lm div.lv:focus::after{content:"";position:absolute;inset:0;border:1px dotted #000;pointer-events:none}' +
     '.lm label.lr:focus-within>span{outline:1px dotted #000}' +
     'label.lr{position:absolute;display:flex;align-items:center;white-space:pre;font:inherit;color:#000}' +
-    'label.lr>input{appearance:none;-webkit-appearance:none;margin:0 6px 0 1px;width:13px;height:13px;flex:none;' +
-    'border:1px solid #9f9f9f;border-radius:50%;background:#fff;outline:none}' +
-    'label.lr>input:checked{background:radial-gradient(circle,#000 0 2.5px,#fff 3px)}' +
+    'label.lr>input{appearance:none;-webkit-appearance:none;margin:0 6px 0 0;position:relative;top:-1px;width:14px;height:14px;flex:none;' +
+    'box-sizing:border-box;border:1px solid #a7a7a7;border-radius:50%;background:#fff;outline:none}' +
+    'label.lr>input:checked{background:radial-gradient(circle,#4b4b4b 0 1.4px,#262626 2px 2.4px,#fff 3.1px)}' +
     'label.lr>input:disabled{background:#efefef}' +
     'label.lr.off{color:#bebebe}' +
     '.le{border:1px solid;border-color:#9f9f9f #fff #fff #9f9f9f}' +
@@ -99,7 +99,8 @@ var LumetraPage = (function () {
   // Keys as the form's dialog keys see them; the numbers are the program's.
   var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12};
   function onKey(e) {
-    if (ended || e.isComposing) return;
+    // While the error box is open its keys are its own.
+    if (ended || e.isComposing || document.querySelector('dialog[open]')) return;
     var code = keyCodes[e.key] || 0, letter = 0;
     if (e.key === 'Tab' && e.shiftKey) code = 2;
     if (e.code === 'NumpadEnter') code = 4;
