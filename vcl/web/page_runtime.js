@@ -224,7 +224,10 @@ var LumetraPage = (function () {
     r.el.classList.add('lv');
     r.el.tabIndex = -1;
     r.number = record(r);
-    if (kind === UpDown) upDown(r);
+    if (kind === UpDown) {
+      r.el.style.touchAction = 'none';  // a finger held on an arrow steps, it does not scroll
+      upDown(r);
+    }
     if (kind === RadioGroup) r.el.setAttribute('role', 'radiogroup');
     if (kind === Form) {
       r.el.hidden = true;
