@@ -2,7 +2,8 @@
 // Prints where the desktop program lays out every control of its window, as the browser test
 // compares the page against it: the program starts as usual (offscreen), and once Form1 is shown
 // every control, recursively, is written as one JSON object with its name (a control of the
-// position columns, which has none, also with its table and position index), its own Visible
+// position columns, which has none, also with its table and position index), its parent's name
+// and its place among the parent's controls (the order in which it was placed), its own Visible
 // flag, whether it is shown (it and all its parents visible) and its rectangle in the client
 // coordinates of Form1 (its Left and Top plus those of its parents). The items of RadioGroup1
 // follow with their places.
@@ -71,7 +72,8 @@ int WriteChildren(const vcl::TWinControl& parent, QPoint origin, bool parentShow
         const QRect rect(origin + QPoint(control->Left(), control->Top()), QSize(control->Width(), control->Height()));
         const bool shown = parentShown && control->Visible();
         const auto [table, index] = ColumnOf(control);
-        std::string line = std::string(first ? "  " : ",\n  ") + "{\"name\": " + Quoted(control->Name());
+        std::string line = std::string(first ? "  " : ",\n  ") + "{\"name\": " + Quoted(control->Name()) +
+                           ", \"parent\": " + Quoted(parent.Name()) + ", \"order\": " + std::to_string(i);
         if (index >= 0) line += ", \"table\": " + Quoted(table) + ", \"index\": " + std::to_string(index);
         line += std::string(", \"visible\": ") + (control->Visible() ? "true" : "false") +
                 ", \"shown\": " + (shown ? "true" : "false") + ", \"rect\": " + RectJson(rect);
