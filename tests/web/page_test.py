@@ -177,7 +177,8 @@ class PageChecks:
         for name, want in (("Label4", str(total)), ("Edit1", str(n)), ("Label1", str(n - 1))):
             if s[name] != want:
                 faults.append((name, want, s[name]))
-        self.assertFalse(faults, "\n" + table_of(faults, ["control", "expected", "got"]))
+        if faults:
+            self.fail("\n" + table_of(faults, ["control", "expected", "got"]))
 
     def indicator_colour(self, i):
         """The colour the page shows at the centre of position i's indicator."""
@@ -204,8 +205,9 @@ class PageChecks:
             want = control["rect"] if control["shown"] else None
             if got != want:
                 rows.append((name, want or "hidden", got or "hidden"))
-        self.assertFalse(rows, f"\n{len(rows)} of {len(PLACES['controls']) + 1} controls are misplaced:\n"
-                         + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
+        if rows:
+            self.fail(f"\n{len(rows)} of {len(PLACES['controls']) + 1} controls are misplaced:\n"
+                      + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
 
     def test_radio_items_in_item_order(self):
         """RadioGroup1 holds one radio input per item, in item order, inside the item's place."""
@@ -516,7 +518,8 @@ class PageChecks:
             got = [(n.get("description", {}).get("value"), n["_props"].get("pressed")) for n in found]
             if got != [want]:
                 rows.append((f"Bit {exponent}", want, got or "no such button"))
-        self.assertFalse(rows, "\n" + table_of(rows, ["button", "expected (description, pressed)", "got"]))
+        if rows:
+            self.fail("\n" + table_of(rows, ["button", "expected (description, pressed)", "got"]))
 
         read_outs = {"Aktuell geschaltenes Bit": "0", "Aktuell geschaltener Bitwert": "1",
                      "Aktuell geschaltener Gesamtwert": str(total), "Anzeige höchste Potenz von 2": "31"}
