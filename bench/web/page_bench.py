@@ -78,6 +78,8 @@ def one_run(browser, url, is_page, switches):
     finally:
         browser.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
     first_frame = browser.evaluate("window.__firstFrame")
+    # The paint entry is recorded once the frame is presented, which may come after its callback.
+    browser.wait_for("performance.getEntriesByName('first-contentful-paint').length > 0", timeout=5)
     paint = browser.evaluate("(performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime ?? null")
     if is_page:
         browser.click(*centre(browser, '[data-control="BitBtn1"]'))  # confirms the colour
