@@ -257,13 +257,15 @@ class Browser:
 
     def key(self, name, modifiers=0):
         """A key pressed and released, with the modifier keys held around it (ALT, SHIFT, ...):
-        key("Tab", SHIFT) is Shift+Tab, key("c", ALT) Alt+C."""
+        key("Tab", SHIFT) is Shift+Tab, key("c", ALT) Alt+C, key("c", SHIFT) types C."""
         held = 0
         for bit, (key, code, vk) in MODIFIER_KEYS.items():
             if modifiers & bit:
                 held |= bit
                 self._key_event("rawKeyDown", key, code, vk, "", held)
         key, code, vk, text = KEYS[name]
+        if modifiers & SHIFT and key.isalpha() and len(key) == 1:
+            key = text = key.upper()
         # A key with Alt, Ctrl or Meta types no text.
         if modifiers & (ALT | CTRL | META):
             text = ""

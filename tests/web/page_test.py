@@ -224,6 +224,13 @@ class PageChecks:
     # ---- The board through the page --------------------------------------------------------
 
     def test_start_state(self):
+        """The board's start state, and the page's own parts: its title, the error box (a dialog,
+        closed), the live region, and the line for the end (hidden)."""
+        page = self.browser.evaluate("""[document.title,
+            document.getElementById('lumetra-error') instanceof HTMLDialogElement,
+            (document.getElementById('lumetra-live') || {getAttribute: () => null}).getAttribute('aria-live'),
+            lumetraTest.shown(document.getElementById('lumetra-ended'))]""")
+        self.assertEqual(page, ["Lumetra", True, "polite", False])
         s = self.start
         self.assertEqual(self.summary(s), "colour choice, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 0")
         self.assertEqual(s["Edit1"], "1")
@@ -455,6 +462,20 @@ class PageChecks:
         self.assertEqual((forward, backward), (["BitBtn2", "BitBtn3", "Gelb", "BitBtn1"],
                                                ["Gelb", "BitBtn3", "BitBtn2", "BitBtn1"]))
 
+    def test_arrows_and_shift_tab(self):
+        """The arrows move from item to item of the colour choice and choose it, round in a
+        circle; after confirming, Shift+Tab goes back to the one position button in play."""
+        for name, keys, focus, item in (("Down", ["Tab"] * 3 + ["ArrowDown"], "Rot", 1),
+                                        ("Up, round", ["Tab"] * 3 + ["ArrowUp"], "Blau", 3),
+                                        ("Down, Down, Up", ["Tab"] * 3 + ["ArrowDown", "ArrowDown", "ArrowUp"], "Rot", 1),
+                                        ("Enter, Shift+Tab", ["Enter", "Shift+Tab"], "P31", 0)):
+            with self.subTest(name):
+                self.setUp()
+                for k in keys:
+                    self.key("Tab", cdp.SHIFT) if k == "Shift+Tab" else self.key(k)
+                s = self.board()
+                self.assertEqual((s["focus"], [r["checked"] for r in s["radios"]].index(True)), (focus, item))
+
     def test_tab_from_static_text(self):
         """Right from BitBtn1 passes BitBtn2 and BitBtn3 to StaticText4 (three presses) and
         StaticText5 (four); Tab from there goes to the chosen colour, Shift+Tab to BitBtn3; a
@@ -548,15 +569,17 @@ class PageChecks:
     # ---- Closing ---------------------------------------------------------------------------
 
     def test_closing_ends_the_program(self):
-        """Schließen, C and Alt+C end the program: the page says so, and input changes nothing."""
-        for how in ("click Schließen", "c", "Alt+C"):
+        """Schließen, and its accelerator C with or without Shift and Alt, end the program: the
+        page says so, and input changes nothing. With Ctrl or the logo key, C is no accelerator."""
+        for how, modifiers in (("click Schließen", None), ("c", 0), ("C", cdp.SHIFT), ("Alt+C", cdp.ALT),
+                               ("Shift+Alt+C", cdp.SHIFT | cdp.ALT)):
             with self.subTest(how):
                 if how != "click Schließen":
                     self.setUp()
-                if how == "click Schließen":
+                if modifiers is None:
                     self.click("BitBtn3")
                 else:
-                    self.key("c", cdp.ALT if how == "Alt+C" else 0)
+                    self.key("c", modifiers)
                 b = self.browser
                 self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'ended'", timeout=5),
                                 f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
@@ -577,6 +600,13 @@ class PageChecks:
                     same_picture = pathlib.Path(f"{tmp}/before.png").read_bytes() == pathlib.Path(f"{tmp}/after.png").read_bytes()
                 self.assertEqual(b.evaluate("document.documentElement.outerHTML"), html, "input changed the page")
                 self.assertTrue(same_picture, "input changed what the page shows")
+
+    def test_c_with_ctrl_or_logo_key_closes_nothing(self):
+        for how, modifiers in (("Ctrl+C", cdp.CTRL), ("Ctrl+Alt+C", cdp.CTRL | cdp.ALT), ("logo key+C", cdp.META),
+                               ("logo key+Alt+C", cdp.META | cdp.ALT)):
+            with self.subTest(how):
+                self.key("c", modifiers)
+                self.assertEqual(self.board(), self.start)
 
     # ---- The picture -----------------------------------------------------------------------
 
