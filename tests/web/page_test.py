@@ -450,17 +450,25 @@ class PageChecks:
             self.key("Escape", modifier)
         self.assertEqual(self.summary(), before)
 
-    def test_tab_order_in_colour_choice(self):
-        """From BitBtn1, Tab goes round BitBtn2, BitBtn3 and the chosen colour; Shift+Tab back."""
-        forward, backward = [], []
-        for _ in range(4):
-            self.key("Tab")
-            forward.append(self.board()["focus"])
-        for _ in range(4):
-            self.key("Tab", cdp.SHIFT)
-            backward.append(self.board()["focus"])
-        self.assertEqual((forward, backward), (["BitBtn2", "BitBtn3", "Gelb", "BitBtn1"],
-                                               ["Gelb", "BitBtn3", "BitBtn2", "BitBtn1"]))
+    def test_tab_order(self):
+        """Tab goes round the tab stops that can take the focus, Shift+Tab back: in the colour
+        choice BitBtn1, BitBtn2, BitBtn3 and the chosen colour; once confirmed (BitBtn1 and the
+        colour choice disabled, three positions in play) BitBtn2, BitBtn3 and the position
+        buttons in play, from the place of BitBtn1, which lost the focus."""
+        rows = (("colour choice", [], "Tab", ["BitBtn2", "BitBtn3", "Gelb", "BitBtn1"]),
+                ("colour choice, back", [], "Shift+Tab", ["Gelb", "BitBtn3", "BitBtn2", "BitBtn1"]),
+                ("switching", ["Enter", "+", "+"], "Tab", ["BitBtn2", "BitBtn3", "P29", "P30", "P31", "BitBtn2"]),
+                ("switching, back", ["Enter", "+", "+", "Tab"], "Shift+Tab", ["P31", "P30", "P29", "BitBtn3", "BitBtn2"]))
+        for name, setup, key, order in rows:
+            with self.subTest(name):
+                self.setUp()
+                for k in setup:
+                    self.key(k)
+                got = []
+                for _ in order:
+                    self.key("Tab", cdp.SHIFT if key == "Shift+Tab" else 0)
+                    got.append(self.board()["focus"])
+                self.assertEqual(got, order)
 
     def test_arrows_and_shift_tab(self):
         """The arrows move from item to item of the colour choice and choose it, round in a
