@@ -189,24 +189,40 @@ class PageChecks:
 
     # ---- Places ----------------------------------------------------------------------------
 
+    def misplaced(self, controls, all_shown=False):
+        """The controls whose page element is not where the desktop places them (shown as the
+        desktop shows them, or all shown), as rows of a table."""
+        specs = json.dumps([spec(c) for c in controls])
+        got = self.browser.evaluate(f"""{specs}.map(s => {{ const e = lumetraTest.element(s);
+            return e ? lumetraTest.rect(e) : 'no element'; }})""")
+        rows = []
+        for control, page in zip(controls, got):
+            want = control["rect"] if all_shown or control["shown"] else None
+            if page != want:
+                name = control["name"] or f"{control['table']}[{control['index']}]"
+                rows.append((name, want or "hidden", page or "hidden"))
+        return rows
+
     def test_every_control_at_its_designed_place(self):
         """Each control shown on the desktop lies on the page exactly where the desktop places
-        it; each one hidden there has no box on the page."""
+        it, and each one hidden there has no box on the page; with all 32 positions in play and
+        on, every control of the position columns is shown at its place."""
         rows = []
         form = self.rect(self.element("Form1"))
         if form != [0, 0, *PLACES["client"]]:
             rows.append(("Form1", [0, 0, *PLACES["client"]], form))
-        for control in PLACES["controls"]:
-            name = control["name"] or f"{control['table']}[{control['index']}]"
-            if not self.browser.evaluate(f"{self.element(control)} !== null"):
-                rows.append((name, control["rect"] if control["shown"] else "hidden", "no element"))
-                continue
-            got = self.rect(self.element(control))
-            want = control["rect"] if control["shown"] else None
-            if got != want:
-                rows.append((name, want or "hidden", got or "hidden"))
+        rows += self.misplaced(PLACES["controls"])
         if rows:
-            self.fail(f"\n{len(rows)} of {len(PLACES['controls']) + 1} controls are misplaced:\n"
+            self.fail(f"\nAt the start, {len(rows)} of {len(PLACES['controls']) + 1} controls are misplaced:\n"
+                      + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
+
+        self.open_board(32)
+        for i in range(32):
+            self.click_position(i)
+        columns = [c for c in PLACES["controls"] if "table" in c]
+        rows = self.misplaced(columns, all_shown=True)
+        if rows:
+            self.fail(f"\nAll in play and on, {len(rows)} of {len(columns)} column controls are misplaced:\n"
                       + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
 
     def test_radio_items_in_item_order(self):
@@ -461,7 +477,8 @@ class PageChecks:
                 ("switching, back", ["Enter", "+", "+", "Tab"], "Shift+Tab", ["P31", "P30", "P29", "BitBtn3", "BitBtn2"]))
         for name, setup, key, order in rows:
             with self.subTest(name):
-                self.setUp()
+                if name != rows[0][0]:
+                    self.setUp()
                 for k in setup:
                     self.key(k)
                 got = []
@@ -473,12 +490,14 @@ class PageChecks:
     def test_arrows_and_shift_tab(self):
         """The arrows move from item to item of the colour choice and choose it, round in a
         circle; after confirming, Shift+Tab goes back to the one position button in play."""
-        for name, keys, focus, item in (("Down", ["Tab"] * 3 + ["ArrowDown"], "Rot", 1),
-                                        ("Up, round", ["Tab"] * 3 + ["ArrowUp"], "Blau", 3),
-                                        ("Down, Down, Up", ["Tab"] * 3 + ["ArrowDown", "ArrowDown", "ArrowUp"], "Rot", 1),
-                                        ("Enter, Shift+Tab", ["Enter", "Shift+Tab"], "P31", 0)):
+        rows = (("Down", ["Tab"] * 3 + ["ArrowDown"], "Rot", 1),
+                ("Up, round", ["Tab"] * 3 + ["ArrowUp"], "Blau", 3),
+                ("Down, Down, Up", ["Tab"] * 3 + ["ArrowDown", "ArrowDown", "ArrowUp"], "Rot", 1),
+                ("Enter, Shift+Tab", ["Enter", "Shift+Tab"], "P31", 0))
+        for name, keys, focus, item in rows:
             with self.subTest(name):
-                self.setUp()
+                if name != rows[0][0]:
+                    self.setUp()
                 for k in keys:
                     self.key("Tab", cdp.SHIFT) if k == "Shift+Tab" else self.key(k)
                 s = self.board()
@@ -491,7 +510,8 @@ class PageChecks:
         for rights, text, forward, expected in ((3, "StaticText4", True, "Gelb"), (3, "StaticText4", False, "BitBtn3"),
                                                 (4, "StaticText5", True, "Gelb"), (4, "StaticText5", False, "BitBtn3")):
             with self.subTest(f"{text}, {'Tab' if forward else 'Shift+Tab'}"):
-                self.setUp()
+                if (rights, forward) != (3, True):
+                    self.setUp()
                 for _ in range(rights):
                     self.key("ArrowRight")
                 self.assertEqual(self.board()["focus"], text)
