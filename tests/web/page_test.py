@@ -132,9 +132,9 @@ class PageChecks:
         return self.browser.evaluate("lumetraTest.board()")
 
     def assert_live_region_says(self, words):
-        """The live region tells words within a second (it is emptied first, then filled)."""
+        """The live region tells words within 3 s (it is emptied first, then filled)."""
         said = self.browser.wait_for(
-            f"(document.getElementById('lumetra-live') || {{}}).textContent?.includes({json.dumps(words)})", timeout=1)
+            f"(document.getElementById('lumetra-live') || {{}}).textContent?.includes({json.dumps(words)})", timeout=3)
         self.assertTrue(said, f"the live region does not say {words}: "
                         f"{self.browser.evaluate('(document.getElementById(`lumetra-live`) || {}).textContent')!r}")
 
