@@ -34,7 +34,7 @@ def floor_page():
     # and as many further buttons and inputs as the page has in all.
     for k, caption in enumerate(("Farbwahl OK?", "RESET", "Schließen")):
         controls.append(f'<button {_at(672, 464 + 32 * k, 177, 25)}>{caption}</button>')
-    for k, colour in enumerate(("Gelb", "Rot", "Grün", "Blau")):
+    for k in range(4):  # Gelb, Rot, Grün, Blau
         controls.append(f'<input type="radio" name="colour" {_at(880, 458 + 23 * k)}>')
     controls.append(f'<input value="1" {_at(1064, 440, 49, 31)}>')
     while len(controls) < 65:
