@@ -1,0 +1,140 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Measures the program's page in headless Chromium beside its floor (floor_page.py, as many
+plain elements of the same kinds, no program): runs alternate between the two in one browser,
+and each figure is the median over the runs. Prints a Markdown table.
+
+- first frame: from the start of navigation to the first frame drawn once the window is shown
+  (body's data-lumetra is "running"; for the floor: once the page has loaded), as the page's own
+  clock sees it, and the browser's first contentful paint;
+- switch: from the mouse press on the rightmost position button (after the colour is confirmed)
+  to the first frame drawn after the button shows itself pressed or released;
+- the file's size.
+
+    python3 bench/web/page_bench.py [--page build/web/lumetra.html] [--pairs 15]
+"""
+
+import argparse
+import os
+import pathlib
+import statistics
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+sys.path.insert(0, str(ROOT / "tests" / "web"))
+
+import cdp  # noqa: E402
+from floor_page import floor_page  # noqa: E402
+
+# Runs in every document before its own scripts: records the time of the first animation frame
+# once the page counts as shown.
+FIRST_FRAME = """(() => {
+  const shown = () => %s;
+  const tick = () => shown() ? (window.__firstFrame = performance.now()) : requestAnimationFrame(tick);
+  requestAnimationFrame(tick);
+})();"""
+PAGE_SHOWN = "document.body !== null && document.body.dataset.lumetra === 'running'"
+FLOOR_SHOWN = "document.readyState === 'complete'"
+
+# Records the mouse press on the button as the page first sees it, and the first frame after
+# that in which the button's pressed state has changed.
+WATCH_SWITCH = """(() => {
+  const button = window.__switchButton;
+  const was = button.getAttribute('aria-pressed');
+  window.__switch = null;
+  addEventListener('mousedown', () => {
+    const start = performance.now();
+    const tick = () => button.getAttribute('aria-pressed') !== was
+      ? (window.__switch = performance.now() - start) : requestAnimationFrame(tick);
+    requestAnimationFrame(tick);
+  }, {capture: true, once: true});
+  const r = button.getBoundingClientRect();
+  return [r.left + r.width / 2, r.top + r.height / 2];
+})()"""
+
+# The rightmost shown button with a pressed state: the one position in play at the start.
+PICK_BUTTON = """(() => {
+  const shown = [...document.querySelectorAll('button[aria-pressed]')].filter(b => b.getClientRects().length);
+  window.__switchButton = shown[shown.length - 1];
+  return window.__switchButton !== undefined;
+})()"""
+
+
+def centre(browser, selector):
+    return browser.evaluate(f"""(() => {{ const r = document.querySelector('{selector}').getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
+
+
+def one_run(browser, url, is_page, switches):
+    """(first frame ms, first contentful paint ms, [switch ms, ...]) of one load of url."""
+    script = browser.send("Page.addScriptToEvaluateOnNewDocument",
+                          {"source": FIRST_FRAME % (PAGE_SHOWN if is_page else FLOOR_SHOWN)})["identifier"]
+    try:
+        browser.navigate("about:blank")
+        browser.navigate(url, timeout=60)
+        if not browser.wait_for("window.__firstFrame !== undefined", timeout=60):
+            raise cdp.CdpError(f"{url}: no frame once shown")
+    finally:
+        browser.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+    first_frame = browser.evaluate("window.__firstFrame")
+    # The paint entry is recorded once the frame is presented, which may come after its callback.
+    browser.wait_for("performance.getEntriesByName('first-contentful-paint').length > 0", timeout=5)
+    paint = browser.evaluate("(performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime ?? null")
+    if is_page:
+        browser.click(*centre(browser, '[data-control="BitBtn1"]'))  # confirms the colour
+        browser.next_frame()
+    if not browser.evaluate(PICK_BUTTON):
+        raise cdp.CdpError(f"{url}: no position button shown")
+    times = []
+    for _ in range(switches):
+        x, y = browser.evaluate(WATCH_SWITCH)
+        browser.click(x, y)
+        if not browser.wait_for("window.__switch !== null", timeout=10):
+            raise cdp.CdpError(f"{url}: the button did not change after a click")
+        times.append(browser.evaluate("window.__switch"))
+    return first_frame, paint, times
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--page", default=str(ROOT / "build" / "web" / "lumetra.html"))
+    parser.add_argument("--pairs", type=int, default=15)
+    parser.add_argument("--switches", type=int, default=6, help="switches measured in each run")
+    args = parser.parse_args()
+    page = pathlib.Path(args.page).resolve()
+    if not page.is_file():
+        sys.exit(f"page_bench: no page at {page} (build it with: cmake --preset web && cmake --build --preset web)")
+    cdp.stop_on_sigterm()
+    with tempfile.TemporaryDirectory(prefix="lumetra-floor-") as tmp:
+        floor = pathlib.Path(tmp) / "floor.html"
+        floor.write_text(floor_page(), encoding="utf-8")
+        runs = {"floor": [], "page": []}
+        with cdp.Browser() as browser:
+            one_run(browser, page.as_uri(), True, 1)  # warm-up: the disk cache and the browser's own start
+            for _ in range(args.pairs):
+                runs["floor"].append(one_run(browser, floor.as_uri(), False, args.switches))
+                runs["page"].append(one_run(browser, page.as_uri(), True, args.switches))
+        sizes = {"floor": floor.stat().st_size, "page": page.stat().st_size}
+
+    def median(kind, pick):
+        values = [v for run in runs[kind] for v in pick(run) if v is not None]
+        return statistics.median(values) if values else float("nan")
+
+    rows = [
+        ("navigation → first frame shown (ms)", lambda run: [run[0]]),
+        ("first contentful paint (ms)", lambda run: [run[1]]),
+        ("switch: mouse press → frame showing it (ms)", lambda run: run[2]),
+    ]
+    print(f"Medians of {args.pairs} runs each, floor and page alternately (headless Chromium, {os.cpu_count()} cores); "
+          f"switch: {args.switches} per run.\n")
+    print("| measure | floor | page | page − floor |")
+    print("|---|---:|---:|---:|")
+    for name, pick in rows:
+        f, p = median("floor", pick), median("page", pick)
+        print(f"| {name} | {f:.1f} | {p:.1f} | {p - f:+.1f} |")
+    print(f"| file size (bytes) | {sizes['floor']} | {sizes['page']} | {sizes['page'] - sizes['floor']:+d} |")
+
+
+if __name__ == "__main__":
+    main()

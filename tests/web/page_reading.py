@@ -1,0 +1,116 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reading the program's page: a script of helpers that finds the controls' elements and reads
+the board as the page shows it, and a pixel of a screenshot."""
+
+import json
+import struct
+import zlib
+
+def helpers(places):
+    """A script that gives the page window.lumetraTest: the element of a control (by its name,
+    or for a control of the position columns, which has none, as the child of its parent's
+    element at the control's place among the parent's controls: the page keeps the program's
+    order), whether an element is shown and enabled, and board(), the board as the page shows it."""
+    columns = {}
+    for control in places["controls"]:
+        if "table" in control:
+            columns.setdefault(control["table"], [None] * 32)[control["index"]] = [control["parent"], control["order"]]
+    return _HELPERS % json.dumps(columns)
+
+
+def spec(control):
+    """How lumetraTest.element finds a control of designed_places' output."""
+    return control["name"] or [control["parent"], control["order"]]
+
+
+# board() returns the enabled state of the controls that take input, the count, the read-outs
+# (the texts of their overlays), for each position whether it is on (its weight label shown: the
+# one sign of it that a position out of play keeps) and which of its controls are shown, and for
+# a shown button whether it is pressed and enabled, the colour choice, which control has the focus
+# ("P<i>" for the button of position i, an item's text for a radio item), the live region's text
+# and the program's state.
+_HELPERS = """window.lumetraTest = (() => {
+  const columns = %s;
+  const byName = name => document.querySelector(`[data-control="${name}"]`);
+  const element = spec => {
+    if (typeof spec === 'string') return byName(spec);
+    const parent = byName(spec[0]);
+    return parent ? [...parent.children].filter(e => e.tagName !== 'CANVAS')[spec[1]] || null : null;
+  };
+  const col = (table, i) => element(columns[table][i]);
+  const shown = e => !!e && e.getClientRects().length > 0;
+  const enabled = e => !!e && !e.matches(':disabled') && !e.closest('[aria-disabled="true"]');
+  const text = e => e ? e.textContent.trim() : null;
+  const rect = e => { if (!shown(e)) return null; const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+  const board = () => {
+    const upDown = byName('UpDown1');
+    const spin = upDown && (upDown.matches('[role="spinbutton"]') ? upDown : upDown.querySelector('[role="spinbutton"]'));
+    const radios = [...byName('RadioGroup1').querySelectorAll('input[type="radio"]')];
+    const buttons = [...Array(32).keys()].map(i => col('PositionButtons', i));
+    const positions = buttons.map((b, i) => ({
+      on: shown(col('WeightLabels', i)), button: shown(b),
+      pressed: shown(b) ? b.getAttribute('aria-pressed') : null, enabled: enabled(b),
+      white: shown(col('WhiteDiscs', i)), navy: shown(col('NavyDiscs', i)),
+      indicator: shown(col('IndicatorDiscs', i)), base: shown(col('BaseLabels', i)),
+    }));
+    const active = document.activeElement;
+    let focus = null;
+    if (active && active !== document.body) {
+      if (radios.includes(active)) focus = ['Gelb', 'Rot', 'Grün', 'Blau'][radios.indexOf(active)];
+      else if (buttons.includes(active)) focus = 'P' + buttons.indexOf(active);
+      else focus = active.closest('[data-control]') ? active.closest('[data-control]').dataset.control : active.tagName;
+    }
+    return {
+      bitBtn1: enabled(byName('BitBtn1')), bitBtn2: enabled(byName('BitBtn2')), upDownEnabled: enabled(upDown),
+      count: spin ? Number(spin.getAttribute('aria-valuenow')) : null,
+      Edit1: byName('Edit1').querySelector('input') ? byName('Edit1').querySelector('input').value : byName('Edit1').value,
+      lblOutput: text(byName('lblOutput')), Label3: text(byName('Label3')), Label4: text(byName('Label4')),
+      Label1: text(byName('Label1')),
+      radios: radios.map(r => ({checked: r.checked, enabled: enabled(r)})),
+      positions, focus, live: text(document.getElementById('lumetra-live')), state: document.body.dataset.lumetra,
+    };
+  };
+  return {element, col, shown, rect, board};
+})();"""
+
+
+def png_pixel(path, x, y):
+    """The (r, g, b) of pixel (x, y) of an 8-bit RGB or RGBA PNG file without interlacing."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path} is no PNG file")
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError(f"{path}: only 8-bit RGB or RGBA without interlacing is read")
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    channels = 3 if colour == 2 else 4
+    stride = width * channels
+    raw = zlib.decompress(idat)
+    previous = bytearray(stride)
+    for row in range(y + 1):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            up_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
+        previous = line
+    return tuple(previous[x * channels:x * channels + 3])

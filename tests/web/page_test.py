@@ -1,0 +1,725 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program's page in headless Chromium, driven with real mouse and key events through the
+DevTools protocol, against the desktop program: every control where the desktop places it
+(designed_places), the board as the board and window tests expect it, the accessibility tree,
+closing the program, and the screenshot beside the desktop's. Every check runs twice: with the
+page opened from file:// and served over HTTP on the loopback (python3 -m http.server).
+
+    page_test.py --page build/web/lumetra.html --places build/.../designed_places \
+                 [--desktop-screenshot docs/screenshot.png] [--out DIR] [unittest arguments]
+"""
+
+import argparse
+import json
+import os
+import pathlib
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cdp  # noqa: E402
+from page_reading import helpers, png_pixel, spec  # noqa: E402
+
+ARGS = None
+PLACES = None  # designed_places' output
+
+# The colours a switched-on position shows, by colour choice, and silver for off.
+COLOURS = {0: (255, 255, 0), 1: (255, 0, 0), 2: (0, 128, 0), 3: (0, 0, 255)}
+SILVER = (192, 192, 192)
+ITEMS = ["Gelb", "Rot", "Grün", "Blau"]
+
+
+def designed(name=None, table=None, index=None):
+    for control in PLACES["controls"]:
+        if (name and control["name"] == name) or (table and control.get("table") == table and control["index"] == index):
+            return control
+    raise KeyError(name or f"{table}[{index}]")
+
+
+def table_of(rows, header):
+    """A Markdown table of rows, for failure messages."""
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+    lines += ["| " + " | ".join(str(cell) for cell in row) + " |" for row in rows]
+    return "\n".join(lines)
+
+
+class PageChecks:
+    """The checks, run for one way of opening the page (a test case class that takes them in
+    sets url)."""
+
+    url = None
+    browser = None
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = cdp.Browser(timeout=30)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    # ---- Driving the page ------------------------------------------------------------------
+
+    def setUp(self):
+        """Every test starts from a freshly loaded page."""
+        b = self.browser
+        b.navigate("about:blank")
+        b.navigate(self.url, timeout=60)
+        self.assertTrue(b.wait_for("document.body && document.body.dataset.lumetra === 'running'", timeout=60),
+                        f"the page never said it was running (data-lumetra: "
+                        f"{b.evaluate('document.body && document.body.dataset.lumetra')!r})")
+        b.evaluate(helpers(PLACES))
+        b.next_frame()
+        self.start = self.board()
+
+    def tearDown(self):
+        error = self.browser.evaluate(
+            "(() => { const d = document.getElementById('lumetra-error'); return d && d.open ? d.textContent : null; })()")
+        self.assertIsNone(error, "the error box opened")
+
+    def settle(self):
+        """Lets the page handle the input and draw what follows from it."""
+        self.browser.evaluate("new Promise(r => setTimeout(() => requestAnimationFrame(() => setTimeout(r, 0)), 0))")
+
+    @staticmethod
+    def element(control):
+        """A script expression for the element of a control: its name, or its entry of
+        designed_places' output."""
+        return f"lumetraTest.element({json.dumps(control if isinstance(control, str) else spec(control))})"
+
+    def rect(self, element):
+        """The place and size in CSS pixels of the element that the script expression gives, or
+        None where it has no box."""
+        return self.browser.evaluate(f"lumetraTest.rect({element})")
+
+    def click_at(self, element, fx=0.5, fy=0.5):
+        """A click where the page shows the element, at the fraction (fx, fy) of its box."""
+        r = self.rect(element)
+        self.assertIsNotNone(r, f"{element} is not shown, so it cannot be clicked")
+        self.browser.click(r[0] + fx * r[2], r[1] + fy * r[3])
+        self.settle()
+
+    def click(self, name):
+        self.click_at(self.element(name))
+
+    def click_position(self, i):
+        self.click_at(self.element(designed(table="PositionButtons", index=i)))
+
+    def step(self, up):
+        """A click on the upper or lower half of UpDown1."""
+        self.click_at(self.element("UpDown1"), 0.5, 0.25 if up else 0.75)
+
+    def choose_colour(self, item):
+        self.click_at(f"{self.element('RadioGroup1')}.querySelectorAll('input[type=\"radio\"]')[{item}]")
+
+    def open_board(self, n):
+        """Confirms the colour and widens the board to n positions."""
+        self.click("BitBtn1")
+        for _ in range(n - 1):
+            self.step(True)
+
+    def key(self, name, modifiers=0):
+        self.browser.key(name, modifiers)
+        self.settle()
+
+    def board(self):
+        return self.browser.evaluate("lumetraTest.board()")
+
+    def assert_live_region_says(self, words):
+        """The live region tells words within 3 s (it is emptied first, then filled)."""
+        said = self.browser.wait_for(
+            f"(document.getElementById('lumetra-live') || {{}}).textContent?.includes({json.dumps(words)})", timeout=3)
+        self.assertTrue(said, f"the live region does not say {words}: "
+                        f"{self.browser.evaluate('(document.getElementById(`lumetra-live`) || {}).textContent')!r}")
+
+    # ---- What the board shows --------------------------------------------------------------
+
+    @staticmethod
+    def phase(s):
+        buttons = [p["enabled"] for p in s["positions"]]
+        radios = all(r["enabled"] for r in s["radios"])
+        if not s["bitBtn2"]:
+            return "mixed"
+        if s["bitBtn1"] and radios and not s["upDownEnabled"] and not any(buttons):
+            return "colour choice"
+        if not s["bitBtn1"] and not radios and s["upDownEnabled"] and all(buttons):
+            return "switching"
+        return "mixed"
+
+    def summary(self, s=None):
+        """The board in one line, as the board tests write it."""
+        s = s or self.board()
+        on = "".join(f" {i}" for i, p in enumerate(s["positions"]) if p["on"])
+        item = next((k for k, r in enumerate(s["radios"]) if r["checked"]), -1)
+        return (f"{self.phase(s)}, {s['count']} in play, on:{on}, lblOutput {s['lblOutput']}, "
+                f"Label3 {s['Label3']}, Label4 {s['Label4']}, item {item}")
+
+    def check_invariants(self, s=None):
+        """The total is the sum of the weights of the positions that are on (their weight labels
+        shown), a shown button is pressed exactly when its position is on, the n rightmost
+        positions are in play with all five play controls, and the count read-outs agree."""
+        s = s or self.board()
+        faults = []
+        n = s["count"]
+        total = sum(2 ** (31 - i) for i, p in enumerate(s["positions"]) if p["on"])
+        for i, p in enumerate(s["positions"]):
+            if p["button"] and p["pressed"] != ("true" if p["on"] else "false"):
+                faults.append((f"PositionButtons[{i}] aria-pressed", "true" if p["on"] else "false", p["pressed"]))
+            for part in ("button", "white", "navy", "indicator", "base"):
+                if p[part] != (i >= 32 - n):
+                    faults.append((f"{part} of position {i}", f"shown {i >= 32 - n}", f"shown {p[part]}"))
+        for name, want in (("Label4", str(total)), ("Edit1", str(n)), ("Label1", str(n - 1))):
+            if s[name] != want:
+                faults.append((name, want, s[name]))
+        if faults:
+            self.fail("\n" + table_of(faults, ["control", "expected", "got"]))
+
+    def indicator_colour(self, i):
+        """The colour the page shows at the centre of position i's indicator."""
+        x, y, w, h = designed(table="IndicatorDiscs", index=i)["rect"]
+        with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+            self.browser.screenshot(shot.name)
+            return png_pixel(shot.name, x + w // 2, y + h // 2)
+
+    # ---- Places ----------------------------------------------------------------------------
+
+    def misplaced(self, controls, all_shown=False):
+        """The controls whose page element is not where the desktop places them (shown as the
+        desktop shows them, or all shown), as rows of a table."""
+        specs = json.dumps([spec(c) for c in controls])
+        got = self.browser.evaluate(f"""{specs}.map(s => {{ const e = lumetraTest.element(s);
+            return e ? lumetraTest.rect(e) : 'no element'; }})""")
+        rows = []
+        for control, page in zip(controls, got):
+            want = control["rect"] if all_shown or control["shown"] else None
+            if page != want:
+                name = control["name"] or f"{control['table']}[{control['index']}]"
+                rows.append((name, want or "hidden", page or "hidden"))
+        return rows
+
+    def test_every_control_at_its_designed_place(self):
+        """Each control shown on the desktop lies on the page exactly where the desktop places
+        it, and each one hidden there has no box on the page; with all 32 positions in play and
+        on, every control of the position columns is shown at its place."""
+        rows = []
+        form = self.rect(self.element("Form1"))
+        if form != [0, 0, *PLACES["client"]]:
+            rows.append(("Form1", [0, 0, *PLACES["client"]], form))
+        rows += self.misplaced(PLACES["controls"])
+        if rows:
+            self.fail(f"\nAt the start, {len(rows)} of {len(PLACES['controls']) + 1} controls are misplaced:\n"
+                      + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
+
+        self.open_board(32)
+        for i in range(32):
+            self.click_position(i)
+        columns = [c for c in PLACES["controls"] if "table" in c]
+        rows = self.misplaced(columns, all_shown=True)
+        if rows:
+            self.fail(f"\nAll in play and on, {len(rows)} of {len(columns)} column controls are misplaced:\n"
+                      + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
+
+    def test_radio_items_in_item_order(self):
+        """RadioGroup1 holds one radio input per item, in item order, inside the item's place."""
+        items = self.browser.evaluate("""[...document.querySelectorAll('[data-control="RadioGroup1"] input[type="radio"]')]
+            .map(r => { const b = r.getBoundingClientRect();
+                        return [r.labels.length ? r.labels[0].textContent.trim() : r.getAttribute('aria-label'),
+                                b.left + b.width / 2, b.top + b.height / 2]; })""")
+        self.assertEqual([text for text, _, _ in items], ITEMS)
+        for (text, cx, cy), place in zip(items, designed("RadioGroup1")["items"]):
+            x, y, w, h = place["rect"]
+            self.assertTrue(x <= cx < x + w and y <= cy < y + h,
+                            f"the radio of {text} is centred at ({cx}, {cy}), outside its item {place['rect']}")
+
+    # ---- The board through the page --------------------------------------------------------
+
+    def test_start_state(self):
+        """The board's start state, and the page's own parts: its title, the error box (a dialog,
+        closed), the live region, and the line for the end (hidden)."""
+        page = self.browser.evaluate("""[document.title,
+            document.getElementById('lumetra-error') instanceof HTMLDialogElement,
+            (document.getElementById('lumetra-live') || {getAttribute: () => null}).getAttribute('aria-live'),
+            lumetraTest.shown(document.getElementById('lumetra-ended'))]""")
+        self.assertEqual(page, ["Lumetra", True, "polite", False])
+        s = self.start
+        self.assertEqual(self.summary(s), "colour choice, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 0")
+        self.assertEqual(s["Edit1"], "1")
+        self.check_invariants(s)
+        self.assertEqual(s["focus"], "BitBtn1")
+        # The one position button shown is disabled, and so is the count: clicks change nothing.
+        self.click_position(31)
+        self.step(True)
+        self.assertEqual(self.board(), s)
+
+    def test_input_reaches_its_handler(self):
+        """Each input that a control takes, and what it changes on the board (the board tests'
+        cases). "open" is: Rot chosen, confirmed, three positions in play, exponent 2 (index 29)
+        switched on by a click, which leaves the focus on its button."""
+        opened = "switching, 3 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1"
+        reset = "colour choice, 1 in play, on:, lblOutput 2, Label3 0, Label4 0, item 0"
+        confirmed = "switching, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 0"
+        focus_on = lambda name, *keys: [("focus", name, keys)]  # noqa: E731
+        cases = [
+            ("BitBtn1 click", "start", [("click", "BitBtn1")], confirmed),
+            ("Enter on BitBtn1", "start", [("key", "Enter")], confirmed),
+            ("Enter on the item Grün", "Grün", [("key", "Enter")], confirmed.replace("item 0", "item 2")),
+            ("item Blau click", "start", [("colour", 3)], "colour choice, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 3"),
+            ("the setup itself", "open", [], opened),
+            ("BitBtn2 click", "open", [("click", "BitBtn2")], reset),
+            ("Esc", "open", [("key", "Escape")], reset),
+            ("UpDown1 up", "open", [("step", True)], opened.replace("3 in play", "4 in play")),
+            ("UpDown1 down", "open", [("step", False)], opened.replace("3 in play", "2 in play")),
+            ("button 0 click", "open", [("position", 31)],
+             "switching, 3 in play, on: 29 31, lblOutput 0, Label3 1, Label4 5, item 1"),
+            ("button 2 click, off", "open", [("position", 29)],
+             "switching, 3 in play, on:, lblOutput 2, Label3 0, Label4 0, item 1"),
+            ("Tab, Space on button 1", "open", focus_on("P30", "Tab") + [("key", "Space")],
+             "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1"),
+            ("Tab, Enter on button 1", "open", focus_on("P30", "Tab") + [("key", "Enter")],
+             "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1"),
+            ("+ on button 1", "open", focus_on("P30", "Tab") + [("key", "+")], opened.replace("3 in play", "4 in play")),
+            ("- on button 1", "open", focus_on("P30", "Tab") + [("key", "-")], opened.replace("3 in play", "2 in play")),
+            ("+ on RESET", "open", focus_on("BitBtn2", "Shift+Tab", "Shift+Tab") + [("key", "+")],
+             opened.replace("3 in play", "4 in play")),
+        ]
+        for name, setup, steps, after in cases:
+            with self.subTest(name):
+                if name != cases[0][0]:
+                    self.setUp()
+                if setup == "Grün":
+                    self.choose_colour(2)
+                if setup == "open":
+                    self.choose_colour(1)
+                    self.open_board(3)
+                    self.click_position(29)
+                for kind, what, *rest in steps:
+                    if kind == "click":
+                        self.click(what)
+                    elif kind == "key":
+                        self.key(what)
+                    elif kind == "colour":
+                        self.choose_colour(what)
+                    elif kind == "step":
+                        self.step(what)
+                    elif kind == "position":
+                        self.click_position(what)
+                    elif kind == "focus":
+                        for k in rest[0]:
+                            self.key("Tab", cdp.SHIFT) if k == "Shift+Tab" else self.key(k)
+                        self.assertEqual(self.board()["focus"], what, f"after {', '.join(rest[0])}")
+                self.assertEqual(self.summary(), after)
+                self.check_invariants()
+
+    def test_switching_on_and_off_in_each_colour(self):
+        for item, colour in COLOURS.items():
+            with self.subTest(ITEMS[item]):
+                if item:
+                    self.setUp()
+                self.choose_colour(item)
+                self.open_board(6)
+                self.click_position(26)  # exponent 5
+                s = self.board()
+                self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("5", "32", "32"))
+                self.assertTrue(s["positions"][26]["on"])
+                self.assertEqual(self.indicator_colour(26), colour)
+                self.assert_live_region_says("Gesamtwert 32")
+                self.click_position(31)
+                s = self.board()
+                self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("0", "1", "33"))
+                self.assert_live_region_says("Gesamtwert 33")
+                self.click_position(26)  # off again
+                s = self.board()
+                self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("5", "0", "1"))
+                self.assertEqual(self.indicator_colour(26), SILVER)
+                self.assertFalse(s["positions"][26]["on"])
+                self.check_invariants(s)
+
+    def test_full_board(self):
+        """Every button switches its own position; all 32 on give 4294967295."""
+        self.open_board(32)
+        self.click_position(0)
+        s = self.board()
+        self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("31", "2147483648", "2147483648"))
+        for i in range(1, 32):
+            self.click_position(i)
+            s = self.board()
+            self.assertEqual(s["lblOutput"], str(31 - i))
+            self.assertEqual([p["on"] for p in s["positions"]], [j <= i for j in range(32)], f"after position {i}")
+        self.assertEqual(s["Label4"], "4294967295")
+        self.assert_live_region_says("Gesamtwert 4294967295")
+        self.check_invariants(s)
+        self.click_position(0)
+        s = self.board()
+        self.assertEqual((s["Label3"], s["Label4"]), ("0", "2147483647"))
+
+    def test_stepping_the_count(self):
+        self.click("BitBtn1")
+        self.step(False)  # at 1: nothing
+        self.assertEqual(self.board()["count"], 1)
+        self.step(True)
+        s = self.board()
+        self.assertEqual((s["count"], s["Edit1"], s["Label1"]), (2, "2", "1"))
+        self.assertTrue(s["positions"][30]["button"])
+        for n in range(3, 33):
+            self.step(True)
+            self.check_invariants()
+        self.step(True)  # at 32: nothing
+        s = self.board()
+        self.assertEqual((s["count"], s["Label1"]), (32, "31"))
+        self.step(False)
+        s = self.board()
+        self.assertEqual((s["count"], s["Edit1"]), (31, "31"))
+        self.assertFalse(s["positions"][0]["button"])
+        self.check_invariants(s)
+
+    def test_holding_an_arrow(self):
+        """Holding the mouse on the upper arrow steps on, one position at a time."""
+        self.click("BitBtn1")
+        x, y, w, h = self.rect(self.element("UpDown1"))
+        self.browser.mouse("mouseMoved", x + w / 2, y + h / 4)
+        self.browser.mouse("mousePressed", x + w / 2, y + h / 4)
+        try:
+            self.assertTrue(self.browser.wait_for("lumetraTest.board().count >= 4", timeout=3),
+                            f"held for 3 s, the count is {self.board()['count']}")
+        finally:
+            self.browser.mouse("mouseReleased", x + w / 2, y + h / 4)
+        self.settle()
+        self.check_invariants()
+
+    def test_narrowing_keeps_positions_on(self):
+        self.choose_colour(1)
+        self.open_board(3)
+        self.click_position(29)
+        self.step(False)
+        s = self.board()
+        self.assertFalse(s["positions"][29]["button"])
+        self.assertTrue(s["positions"][29]["on"])
+        self.assertEqual(s["Label4"], "4")
+        self.check_invariants(s)
+        self.step(True)
+        self.assertEqual(self.indicator_colour(29), COLOURS[1])
+        self.click_position(29)
+        self.assertEqual(self.board()["Label4"], "0")
+
+    def test_reset_in_switching_phase(self):
+        """The reset brings back the start state but for lblOutput, which keeps the exponent
+        switched last; the buttons are disabled again."""
+        for how in ("click", "Esc"):
+            with self.subTest(how):
+                if how != "click":
+                    self.setUp()
+                self.choose_colour(3)
+                self.open_board(5)
+                self.click_position(27)  # exponent 4
+                self.click_position(31)
+                self.step(False)         # exponent 4 out of play while on
+                self.click_position(30)  # exponent 1, switched last
+                if how == "Esc":
+                    self.key("Escape")
+                else:
+                    self.click("BitBtn2")
+                s = self.board()
+                self.assertEqual(s["lblOutput"], "1")
+                self.assertEqual(self.summary(s), self.summary(self.start).replace("lblOutput 0", "lblOutput 1"))
+                self.check_invariants(s)
+                self.click_position(31)
+                self.assertEqual(self.summary(), self.summary(s))
+                self.click("BitBtn1")
+                self.step(True)
+                s = self.board()
+                self.assertTrue(s["positions"][30]["button"])
+                self.assertFalse(s["positions"][29]["button"])
+
+    def test_reset_in_colour_choice_phase(self):
+        """Esc in the colour choice only brings the choice back to Gelb."""
+        self.choose_colour(2)
+        self.key("Escape")
+        self.assertEqual(self.summary(), self.summary(self.start))
+
+    def test_keyboard(self):
+        """Enter confirms; the disabled BitBtn1 keeps no focus, so a second Enter does nothing;
+        Tab passes BitBtn2 and BitBtn3 to the one position button in play; Enter and Space
+        switch it; with Shift, Ctrl or Alt, Enter and Esc do nothing."""
+        self.key("Enter")
+        s = self.board()
+        self.assertEqual(self.phase(s), "switching")
+        self.key("Enter")
+        self.assertEqual(self.summary(), self.summary(s))
+        order = []
+        for _ in range(3):
+            self.key("Tab")
+            order.append(self.board()["focus"])
+        self.assertEqual(order, ["BitBtn2", "BitBtn3", "P31"])
+        self.key("Enter")
+        self.assertTrue(self.board()["positions"][31]["on"])
+        self.key("Space")
+        self.assertFalse(self.board()["positions"][31]["on"])
+        before = self.summary()
+        for modifier in (cdp.SHIFT, cdp.CTRL, cdp.ALT):
+            self.key("Enter", modifier)
+            self.key("Escape", modifier)
+        self.assertEqual(self.summary(), before)
+
+    def test_tab_order(self):
+        """Tab goes round the tab stops that can take the focus, Shift+Tab back: in the colour
+        choice BitBtn1, BitBtn2, BitBtn3 and the chosen colour; once confirmed (BitBtn1 and the
+        colour choice disabled, three positions in play) BitBtn2, BitBtn3 and the position
+        buttons in play, from the place of BitBtn1, which lost the focus."""
+        rows = (("colour choice", [], "Tab", ["BitBtn2", "BitBtn3", "Gelb", "BitBtn1"]),
+                ("colour choice, back", [], "Shift+Tab", ["Gelb", "BitBtn3", "BitBtn2", "BitBtn1"]),
+                ("switching", ["Enter", "+", "+"], "Tab", ["BitBtn2", "BitBtn3", "P29", "P30", "P31", "BitBtn2"]),
+                ("switching, back", ["Enter", "+", "+", "Tab"], "Shift+Tab", ["P31", "P30", "P29", "BitBtn3", "BitBtn2"]))
+        for name, setup, key, order in rows:
+            with self.subTest(name):
+                if name != rows[0][0]:
+                    self.setUp()
+                for k in setup:
+                    self.key(k)
+                got = []
+                for _ in order:
+                    self.key("Tab", cdp.SHIFT if key == "Shift+Tab" else 0)
+                    got.append(self.board()["focus"])
+                self.assertEqual(got, order)
+
+    def test_arrows_and_shift_tab(self):
+        """The arrows move from item to item of the colour choice and choose it, round in a
+        circle; after confirming, Shift+Tab goes back to the one position button in play."""
+        rows = (("Down", ["Tab"] * 3 + ["ArrowDown"], "Rot", 1),
+                ("Up, round", ["Tab"] * 3 + ["ArrowUp"], "Blau", 3),
+                ("Down, Down, Up", ["Tab"] * 3 + ["ArrowDown", "ArrowDown", "ArrowUp"], "Rot", 1),
+                ("Enter, Shift+Tab", ["Enter", "Shift+Tab"], "P31", 0))
+        for name, keys, focus, item in rows:
+            with self.subTest(name):
+                if name != rows[0][0]:
+                    self.setUp()
+                for k in keys:
+                    self.key("Tab", cdp.SHIFT) if k == "Shift+Tab" else self.key(k)
+                s = self.board()
+                self.assertEqual((s["focus"], [r["checked"] for r in s["radios"]].index(True)), (focus, item))
+
+    def test_tab_from_static_text(self):
+        """Right from BitBtn1 passes BitBtn2 and BitBtn3 to StaticText4 (three presses) and
+        StaticText5 (four); Tab from there goes to the chosen colour, Shift+Tab to BitBtn3; a
+        Space after that Tab confirms nothing."""
+        for rights, text, forward, expected in ((3, "StaticText4", True, "Gelb"), (3, "StaticText4", False, "BitBtn3"),
+                                                (4, "StaticText5", True, "Gelb"), (4, "StaticText5", False, "BitBtn3")):
+            with self.subTest(f"{text}, {'Tab' if forward else 'Shift+Tab'}"):
+                if (rights, forward) != (3, True):
+                    self.setUp()
+                for _ in range(rights):
+                    self.key("ArrowRight")
+                self.assertEqual(self.board()["focus"], text)
+                self.key("Tab", 0 if forward else cdp.SHIFT)
+                self.assertEqual(self.board()["focus"], expected)
+                if forward:
+                    self.key("Space")
+                    self.assertEqual(self.phase(self.board()), "colour choice")
+
+    def test_plus_and_minus_step_the_count_once(self):
+        """+ and - step the count by one wherever the focus is, and stop at 1 and 32."""
+        self.key("Enter")
+        for keys, count in ((["+"], 2), (["+"] * 5, 7), (["-"] * 3, 4), (["-"] * 5, 1), (["+"] * 40, 32)):
+            for k in keys:
+                self.key(k)
+            s = self.board()
+            self.assertEqual(s["count"], count, f"after {''.join(keys)}")
+            self.check_invariants(s)
+
+    # ---- Accessibility ---------------------------------------------------------------------
+
+    def ax_nodes(self):
+        nodes = [n for n in self.browser.ax_tree() if not n.get("ignored")]
+        by_id = {n["nodeId"]: n for n in nodes}
+
+        def text(node):
+            own = node.get("name", {}).get("value", "") if node["role"]["value"] in ("StaticText", "text") else ""
+            return own + "".join(text(by_id[c]) for c in node.get("childIds", []) if c in by_id)
+        for n in nodes:
+            n["_text"] = text(n)
+            n["_props"] = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+        return nodes
+
+    @staticmethod
+    def named(nodes, role, name):
+        return [n for n in nodes if n["role"]["value"] == role and n.get("name", {}).get("value") == name]
+
+    def test_accessibility_tree(self):
+        """What a screen reader meets: each bit's button by its name, weight, state and the total;
+        the read-outs by their captions; the count as a spin button with its value; the colour
+        choice as a radio group; the total in the live region."""
+        self.open_board(32)
+        for i in (0, 26, 31):
+            self.click_position(i)
+        total = 2 ** 31 + 2 ** 5 + 1
+        self.assert_live_region_says(str(total))
+        nodes = self.ax_nodes()
+        rows = []
+        for exponent in range(32):
+            on = exponent in (31, 5, 0)
+            found = self.named(nodes, "button", f"Bit {exponent}")
+            want = (f"Wertigkeit {2 ** exponent}, {'an' if on else 'aus'}, Gesamtwert {total}", "true" if on else "false")
+            got = [(n.get("description", {}).get("value"), n["_props"].get("pressed")) for n in found]
+            if got != [want]:
+                rows.append((f"Bit {exponent}", want, got or "no such button"))
+        if rows:
+            self.fail("\n" + table_of(rows, ["button", "expected (description, pressed)", "got"]))
+
+        read_outs = {"Aktuell geschaltenes Bit": "0", "Aktuell geschaltener Bitwert": "1",
+                     "Aktuell geschaltener Gesamtwert": str(total), "Anzeige höchste Potenz von 2": "31"}
+        for name, value in read_outs.items():
+            with self.subTest(name):
+                found = [n for n in nodes if n.get("name", {}).get("value", "").rstrip(":") == name
+                         and n["role"]["value"] not in ("StaticText", "InlineTextBox")]
+                self.assertTrue(found, f"no read-out named {name}")
+                self.assertIn(value, [n["_text"] or str(n.get("value", {}).get("value", "")) for n in found])
+
+        spin = self.named(nodes, "spinbutton", "Anzahl der Bitstellen")
+        self.assertEqual(len(spin), 1, "one spin button named Anzahl der Bitstellen")
+        self.assertEqual(float(spin[0]["_props"].get("valuetext") or spin[0].get("value", {}).get("value")), 32)
+
+        group = self.named(nodes, "radiogroup", "Farbwahl")
+        self.assertEqual(len(group), 1, "one radio group named Farbwahl")
+        radios = [n for n in nodes if n["role"]["value"] == "radio"]
+        self.assertEqual([n["name"]["value"] for n in radios], ITEMS)
+        self.assertEqual([n["_props"].get("checked") for n in radios], ["true", "false", "false", "false"])
+        self.assertTrue(all(n["_props"].get("disabled") for n in radios), "the colour choice is disabled once confirmed")
+
+        live = [n for n in nodes if n["_props"].get("live") in ("polite", "assertive")]
+        self.assertTrue(live, "no live region in the tree")
+        self.assertTrue(any(str(total) in n["_text"] for n in live), f"the live region says: {[n['_text'] for n in live]}")
+
+    # ---- Closing ---------------------------------------------------------------------------
+
+    def test_closing_ends_the_program(self):
+        """Schließen, and its accelerator C with or without Shift and Alt, end the program: the
+        page says so, and input changes nothing. With Ctrl or the logo key, C is no accelerator."""
+        for how, modifiers in (("click Schließen", None), ("c", 0), ("C", cdp.SHIFT), ("Alt+C", cdp.ALT),
+                               ("Shift+Alt+C", cdp.SHIFT | cdp.ALT)):
+            with self.subTest(how):
+                if how != "click Schließen":
+                    self.setUp()
+                if modifiers is None:
+                    self.click("BitBtn3")
+                else:
+                    self.key("c", modifiers)
+                b = self.browser
+                self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'ended'", timeout=5),
+                                f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
+                ended = b.evaluate("""(() => { const e = document.getElementById('lumetra-ended');
+                    return e && [e.getClientRects().length > 0, e.textContent.trim(), !!e.querySelector('a[href]')]; })()""")
+                self.assertIsNotNone(ended, "no #lumetra-ended")
+                self.assertTrue(ended[0], "#lumetra-ended is not shown")
+                self.assertTrue(ended[1] and ended[2], f"#lumetra-ended: {ended[1]!r}, reload link {ended[2]}")
+                html = b.evaluate("document.documentElement.outerHTML")
+                with tempfile.TemporaryDirectory() as tmp:
+                    b.screenshot(f"{tmp}/before.png")
+                    for x, y in ((760, 476), (1055, 65), (886, 489)):  # BitBtn1, the position button, Rot
+                        b.click(x, y)
+                    for k in ("Enter", "Escape", "+", "-", "c"):
+                        b.key(k)
+                    self.settle()
+                    b.screenshot(f"{tmp}/after.png")
+                    same_picture = pathlib.Path(f"{tmp}/before.png").read_bytes() == pathlib.Path(f"{tmp}/after.png").read_bytes()
+                self.assertEqual(b.evaluate("document.documentElement.outerHTML"), html, "input changed the page")
+                self.assertTrue(same_picture, "input changed what the page shows")
+
+    def test_c_with_ctrl_or_logo_key_closes_nothing(self):
+        for how, modifiers in (("Ctrl+C", cdp.CTRL), ("Ctrl+Alt+C", cdp.CTRL | cdp.ALT), ("logo key+C", cdp.META),
+                               ("logo key+Alt+C", cdp.META | cdp.ALT)):
+            with self.subTest(how):
+                self.key("c", modifiers)
+                self.assertEqual(self.board(), self.start)
+
+    # ---- The picture -----------------------------------------------------------------------
+
+    def test_screenshot_beside_the_desktop(self):
+        """Takes the page's picture at the start and counts the pixels that differ from the
+        desktop's screenshot (information only: the places are checked strictly above)."""
+        out = pathlib.Path(ARGS.out)
+        out.mkdir(parents=True, exist_ok=True)
+        page = out / f"web_page_{self.origin}.png"
+        self.browser.screenshot(str(page))
+        if not ARGS.desktop_screenshot:
+            return
+        result = subprocess.run(["compare", "-metric", "AE", ARGS.desktop_screenshot, str(page),
+                                 str(out / f"web_page_{self.origin}_difference.png")],
+                                capture_output=True, text=True, timeout=60)
+        print(f"\n{self.origin}: {result.stderr.strip()} of {PLACES['client'][0] * PLACES['client'][1]} pixels differ "
+              f"from {ARGS.desktop_screenshot} (picture: {page})", file=sys.stderr)
+
+
+class FromFile(PageChecks, unittest.TestCase):
+    origin = "file"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.url = pathlib.Path(ARGS.page).resolve().as_uri()
+        super().setUpClass()
+
+
+class OverHttp(PageChecks, unittest.TestCase):
+    """The page served by python3 -m http.server on a free port of the loopback."""
+    origin = "http"
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        page = pathlib.Path(ARGS.page).resolve()
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        cls.server = subprocess.Popen([sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(port),
+                                       "--directory", str(page.parent)],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", port), timeout=1).close()
+                break
+            except OSError:
+                if time.monotonic() > deadline or cls.server.poll() is not None:
+                    cls.tearDownClass()
+                    raise
+                time.sleep(0.05)
+        cls.url = f"http://127.0.0.1:{port}/{page.name}"
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.browser:
+            super().tearDownClass()
+        if cls.server:
+            os.kill(cls.server.pid, signal.SIGKILL)
+            cls.server.wait(timeout=10)
+
+
+def main():
+    global ARGS, PLACES
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--places", required=True, help="the designed_places program")
+    parser.add_argument("--desktop-screenshot")
+    parser.add_argument("--out", default=".", help="where the page's screenshots go")
+    ARGS, rest = parser.parse_known_args()
+    if not pathlib.Path(ARGS.page).is_file():
+        print(f"page_test: no page at {ARGS.page}; build it with: cmake --preset web && cmake --build --preset web",
+              file=sys.stderr)
+        return 1
+    places = subprocess.run([ARGS.places], capture_output=True, text=True, timeout=60)
+    if places.returncode != 0:
+        print(f"page_test: {ARGS.places} failed:\n{places.stderr}", file=sys.stderr)
+        return 1
+    PLACES = json.loads(places.stdout)
+    cdp.stop_on_sigterm()
+    program = unittest.main(module=__name__, argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
