@@ -18,7 +18,7 @@ def helpers(places):
     return _HELPERS % json.dumps(columns)
 
 
-def spec(control):
+def locator(control):
     """How lumetraTest.element finds a control of designed_places' output."""
     return control["name"] or [control["parent"], control["order"]]
 
@@ -32,10 +32,10 @@ def spec(control):
 _HELPERS = """window.lumetraTest = (() => {
   const columns = %s;
   const byName = name => document.querySelector(`[data-control="${name}"]`);
-  const element = spec => {
-    if (typeof spec === 'string') return byName(spec);
-    const parent = byName(spec[0]);
-    return parent ? [...parent.children].filter(e => e.tagName !== 'CANVAS')[spec[1]] || null : null;
+  const element = locator => {
+    if (typeof locator === 'string') return byName(locator);
+    const parent = byName(locator[0]);
+    return parent ? [...parent.children].filter(e => e.tagName !== 'CANVAS')[locator[1]] || null : null;
   };
   const col = (table, i) => element(columns[table][i]);
   const shown = e => !!e && e.getClientRects().length > 0;

@@ -23,7 +23,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
-from page_reading import helpers, png_pixel, spec  # noqa: E402
+from page_reading import helpers, png_pixel, locator  # noqa: E402
 
 ARGS = None
 PLACES = None  # designed_places' output
@@ -91,7 +91,7 @@ class PageChecks:
     def element(control):
         """A script expression for the element of a control: its name, or its entry of
         designed_places' output."""
-        return f"lumetraTest.element({json.dumps(control if isinstance(control, str) else spec(control))})"
+        return f"lumetraTest.element({json.dumps(control if isinstance(control, str) else locator(control))})"
 
     def rect(self, element):
         """The place and size in CSS pixels of the element that the script expression gives, or
@@ -192,8 +192,8 @@ class PageChecks:
     def misplaced(self, controls, all_shown=False):
         """The controls whose page element is not where the desktop places them (shown as the
         desktop shows them, or all shown), as rows of a table."""
-        specs = json.dumps([spec(c) for c in controls])
-        got = self.browser.evaluate(f"""{specs}.map(s => {{ const e = lumetraTest.element(s);
+        locators = json.dumps([locator(c) for c in controls])
+        got = self.browser.evaluate(f"""{locators}.map(s => {{ const e = lumetraTest.element(s);
             return e ? lumetraTest.rect(e) : 'no element'; }})""")
         rows = []
         for control, page in zip(controls, got):

@@ -4,6 +4,8 @@
 #include "page_dom.h"
 #include "page_fonts.h"
 
+#include <algorithm>
+
 namespace vcl {
 
 // The system colours of the light grey palette the window's look was designed against, the
@@ -26,10 +28,17 @@ int Rgb(TColor color) {
     return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
-void PageCanvas::FillRect(const TRect& r, TColor color) { page::FillRect(r.Left, r.Top, r.Width(), r.Height(), Rgb(color)); }
+void PageCanvas::FillRect(const TRect& r, TColor color) {
+    const int left = std::max(r.Left, 0), top = std::max(r.Top, 0);
+    const int right = std::min(r.Right, width_), bottom = std::min(r.Bottom, height_);
+    if (right > left && bottom > top) page::FillRect(left, top, right - left, bottom - top, Rgb(color));
+}
 
 void PageCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
-    page::TextOut(x, y, Resolve(font).font, Rgb(font.Color()), text);
+    const TFont::Resolved& resolved = Resolve(font);
+    const TTextExtent extent = MeasureText(font, text);
+    const bool inside = x >= 0 && y >= 0 && x + extent.Width <= width_ && y + extent.Height <= height_;
+    page::TextOut(x, y, resolved.font, Rgb(font.Color()), text, inside ? -1 : width_, inside ? -1 : height_);
 }
 
 void PageCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {

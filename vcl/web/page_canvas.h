@@ -9,12 +9,20 @@ namespace vcl::web {
 // The page's 0xRRGGBB for a colour (system colours resolved).
 int Rgb(TColor color);
 
+// Paints within width x height from the origin: what would reach beyond is clipped.
 class PageCanvas : public TCanvas {
 public:
+    PageCanvas(int width, int height) : width_(width), height_(height) {}
+    // The origin moved to the top-left corner of an area of that size.
+    void SetArea(int width, int height) { width_ = width, height_ = height; }
+
     void FillRect(const TRect& rect, TColor color) override;
     void TextOut(int x, int y, const std::string& text, const TFont& font) override;
     void Ellipse(const TRect& rect, TColor brush, TColor pen) override;
     void Line(int x1, int y1, int x2, int y2, TColor pen) override;
+
+private:
+    int width_, height_;
 };
 
 }  // namespace vcl::web

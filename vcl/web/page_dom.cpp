@@ -63,11 +63,11 @@ EM_JS(void, lumetra_ask_frame, (), { LumetraPage.askFrame(); });
 EM_JS(void, lumetra_begin_paint, (int n, int left, int top, int width, int height),
       { LumetraPage.beginPaint(n, left, top, width, height); });
 EM_JS(void, lumetra_end_paint, (), { LumetraPage.endPaint(); });
-EM_JS(void, lumetra_save, (int left, int top, int width, int height), { LumetraPage.save(left, top, width, height); });
-EM_JS(void, lumetra_restore, (), { LumetraPage.restore(); });
+EM_JS(void, lumetra_origin, (int left, int top), { LumetraPage.origin(left, top); });
 EM_JS(void, lumetra_fill_rect, (int left, int top, int width, int height, int rgb),
       { LumetraPage.fillRect(left, top, width, height, rgb); });
-EM_JS(void, lumetra_text_out, (int x, int y, int font, int rgb, const char* text), { LumetraPage.textOut(x, y, font, rgb, text); });
+EM_JS(void, lumetra_text_out, (int x, int y, int font, int rgb, const char* text, int width, int height),
+      { LumetraPage.textOut(x, y, font, rgb, text, width, height); });
 EM_JS(void, lumetra_ellipse, (int left, int top, int width, int height, int brush, int pen),
       { LumetraPage.ellipse(left, top, width, height, brush, pen); });
 EM_JS(void, lumetra_line, (int x1, int y1, int x2, int y2, int rgb), { LumetraPage.line(x1, y1, x2, y2, rgb); });
@@ -139,10 +139,11 @@ void SetScrollRange(int element, int width, int height) { lumetra_set_scroll_ran
 void AskFrame() { lumetra_ask_frame(); }
 void BeginPaint(int element, int left, int top, int width, int height) { lumetra_begin_paint(element, left, top, width, height); }
 void EndPaint() { lumetra_end_paint(); }
-void Save(int left, int top, int width, int height) { lumetra_save(left, top, width, height); }
-void Restore() { lumetra_restore(); }
+void Origin(int left, int top) { lumetra_origin(left, top); }
 void FillRect(int left, int top, int width, int height, int rgb) { lumetra_fill_rect(left, top, width, height, rgb); }
-void TextOut(int x, int y, int font, int rgb, const std::string& text) { lumetra_text_out(x, y, font, rgb, text.c_str()); }
+void TextOut(int x, int y, int font, int rgb, const std::string& text, int width, int height) {
+    lumetra_text_out(x, y, font, rgb, text.c_str(), width, height);
+}
 void Ellipse(int left, int top, int width, int height, int brush, int pen) { lumetra_ellipse(left, top, width, height, brush, pen); }
 void Line(int x1, int y1, int x2, int y2, int rgb) { lumetra_line(x1, y1, x2, y2, rgb); }
 void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, int rgb) { lumetra_triangle(x1, y1, x2, y2, x3, y3, rgb); }

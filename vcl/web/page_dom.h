@@ -61,11 +61,11 @@ void SetScrollRange(int element, int width, int height);
 void AskFrame();
 void BeginPaint(int element, int left, int top, int width, int height);
 void EndPaint();
-// Clips to the rectangle and moves the origin to its top-left corner, until Restore.
-void Save(int left, int top, int width, int height);
-void Restore();
+// Moves the origin to (left, top) of the window being painted.
+void Origin(int left, int top);
 void FillRect(int left, int top, int width, int height, int rgb);
-void TextOut(int x, int y, int font, int rgb, const std::string& text);
+// Clipped to the origin's width x height unless width is negative.
+void TextOut(int x, int y, int font, int rgb, const std::string& text, int width, int height);
 void Ellipse(int left, int top, int width, int height, int brush, int pen);
 void Line(int x1, int y1, int x2, int y2, int rgb);
 void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, int rgb);

@@ -19,6 +19,7 @@ var LumetraPage = (function () {
   var colors = new Map();
   var measure = null;     // a 2D context that only measures
   var ctx = null;         // the context being painted
+  var ratio = 1;          // and its pixels per CSS pixel
   var frameAsked = false;
   var repeat = {delay: 500, interval: 100};
   var focusMarked = false;
@@ -73,7 +74,7 @@ var LumetraPage = (function () {
     c.setAttribute('aria-hidden', 'true');
     r.el.appendChild(c);
     r.canvas = c;
-    r.ctx = c.getContext('2d');
+    r.ctx = c.getContext('2d', {alpha: false});  // every painted window fills its whole face
   }
 
   function numberOf(node) {
@@ -533,29 +534,34 @@ var LumetraPage = (function () {
     beginPaint: function (n, left, top, width, height) {
       var r = elements[n];
       ctx = r.ctx;
+      ratio = r.ratio;
       ctx.save();
-      ctx.setTransform(r.ratio, 0, 0, r.ratio, 0, 0);
+      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
       ctx.beginPath();
       ctx.rect(left, top, width, height);
       ctx.clip();
     },
     endPaint: function () { ctx.restore(); },
-    save: function (left, top, width, height) {
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(left, top, width, height);
-      ctx.clip();
-      ctx.translate(left, top);
-    },
-    restore: function () { ctx.restore(); },
+    // Moves the origin to a painted control's top-left corner (no clipping: the program clips
+    // what would reach beyond it, which is rare, and clipping every control is not cheap).
+    origin: function (left, top) { ctx.setTransform(ratio, 0, 0, ratio, ratio * left, ratio * top); },
     fillRect: function (left, top, width, height, value) {
       ctx.fillStyle = color(value);
       ctx.fillRect(left, top, width, height);
     },
-    textOut: function (x, y, font, value, ptr) {
+    // Text with its top-left corner at (x, y); clipped to the control's width and height
+    // where they are given (not negative).
+    textOut: function (x, y, font, value, ptr, width, height) {
+      if (width >= 0) {
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(0, 0, width, height);
+        ctx.clip();
+      }
       ctx.font = fonts[font].css;
       ctx.fillStyle = color(value);
       ctx.fillText(UTF8ToString(ptr), x, y + fonts[font].ascent);
+      if (width >= 0) ctx.restore();
     },
     ellipse: function (left, top, width, height, brush, pen) {
       ctx.beginPath();

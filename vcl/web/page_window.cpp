@@ -213,7 +213,7 @@ void PageWindow::Paint(const TRect& area) {
     } else if (kind_ == backend::WindowKind::StatusBar) {
         PaintStatusBar();
     } else {
-        PageCanvas canvas;
+        PageCanvas canvas(width_, height_);
         PaintBackground(canvas);
         const TWinControl& control = Control();
         for (int i = 0; i < control.ControlCount(); ++i) {
@@ -221,9 +221,9 @@ void PageWindow::Paint(const TRect& area) {
             if (!child->Visible() || !Intersects(child->BoundsRect(), area)) continue;
             const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
             if (!graphic) continue;
-            page::Save(child->Left(), child->Top(), child->Width(), child->Height());
+            page::Origin(child->Left(), child->Top());
+            canvas.SetArea(child->Width(), child->Height());
             graphic->Paint(canvas);
-            page::Restore();
         }
     }
     page::EndPaint();
