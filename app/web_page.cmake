@@ -6,6 +6,7 @@ target_link_libraries(lumetra PRIVATE window vcl_web)
 target_link_options(lumetra PRIVATE
   -sSINGLE_FILE=1           # the WebAssembly inside the script, the script inside the page
   -sENVIRONMENT=web
+  -sFILESYSTEM=0            # the program reads no files: its faces and icons are compiled in
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=4MB
   -sTOTAL_STACK=256KB

@@ -4,7 +4,7 @@ plain elements of the same kinds, no program): runs alternate between the two in
 and each figure is the median over the runs. Prints a Markdown table.
 
 - first frame: from the start of navigation to the first frame drawn once the window is shown
-  (body's data-lumetra is "running"; for the floor: once the page has loaded), as the page's own
+  (body's data-lumetra is "shown" or "running"; for the floor: once the page has loaded), as the page's own
   clock sees it, and the browser's first contentful paint;
 - switch: from the mouse press on the rightmost position button (after the colour is confirmed)
   to the first frame drawn after the button shows itself pressed or released;
@@ -34,7 +34,7 @@ FIRST_FRAME = """(() => {
   const tick = () => shown() ? (window.__firstFrame = performance.now()) : requestAnimationFrame(tick);
   requestAnimationFrame(tick);
 })();"""
-PAGE_SHOWN = "document.body !== null && document.body.dataset.lumetra === 'running'"
+PAGE_SHOWN = "document.body !== null && ['shown', 'running'].includes(document.body.dataset.lumetra)"
 FLOOR_SHOWN = "document.readyState === 'complete'"
 
 # Records the mouse press on the button as the page first sees it, and the first frame after

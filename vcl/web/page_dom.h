@@ -9,7 +9,9 @@
 namespace vcl::web::page {
 
 void Start(int repeatDelayMs, int repeatIntervalMs);
-void Running();
+// The program's forms stand: the page shows them and then starts taking input (see Start in
+// page_events.cpp).
+void Shown();
 void End();
 
 bool AddFace(const std::string& family, const unsigned char* bytes, int size);

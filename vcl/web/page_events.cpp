@@ -87,4 +87,8 @@ EMSCRIPTEN_KEEPALIVE void lumetra_page_focus_moved(int old, int now) {
 
 EMSCRIPTEN_KEEPALIVE void lumetra_page_frame() { PageWindow::PaintFrame(); }
 
+// Right after the first frame that shows the window: the page's accessibility is made, and
+// from now on brought up to date after every input.
+EMSCRIPTEN_KEEPALIVE void lumetra_page_start() { web::StartAccessibility(); }
+
 }  // extern "C"

@@ -23,7 +23,9 @@ var LumetraPage = (function () {
   var frameAsked = false;
   var repeat = {delay: 500, interval: 100};
   var focusMarked = false;
+  var started = false;    // the first frame is shown and the program takes input
   var ended = false;
+  var icon = null;        // the icon to show once started
 
   var css =
     '#lumetra{position:absolute;left:0;top:0}' +
@@ -276,6 +278,18 @@ var LumetraPage = (function () {
     });
   }
 
+  // The page's icon, made from the program's pixels (static data: the pointer stays good).
+  function showIcon() {
+    var link = document.querySelector('link[rel="icon"]');
+    if (!link) {
+      link = document.createElement('link');
+      link.rel = 'icon';
+      document.head.appendChild(link);
+    }
+    link.href = pixels(icon.ptr, icon.width, icon.height).toDataURL();
+    icon = null;
+  }
+
   function items(r) { return r.el.querySelectorAll('label.lr>input'); }
 
   return {
@@ -292,7 +306,21 @@ var LumetraPage = (function () {
       document.addEventListener('mousedown', onMouseDown, true);
       window.addEventListener('resize', onResize);
     },
-    running: function () { document.body.dataset.lumetra = 'running'; },
+    // The window stands and is painted at the next frame ("shown"); right after that frame, what
+    // the first one can do without (the page's accessibility, its icon) is made, and the
+    // program takes input as a whole ("running").
+    shown: function () {
+      document.body.dataset.lumetra = 'shown';
+      requestAnimationFrame(function () {
+        setTimeout(function () {
+          if (ended) return;
+          call('start', []);
+          started = true;
+          if (icon) showIcon();
+          document.body.dataset.lumetra = 'running';
+        }, 0);
+      });
+    },
     // The program ended: nothing takes input any more, and the page says so.
     end: function () {
       ended = true;
@@ -314,15 +342,12 @@ var LumetraPage = (function () {
     font: function (cssFont) {
       measure.font = cssFont;
       var m = measure.measureText('');
-      fonts.push({css: cssFont, ascent: Math.round(m.fontBoundingBoxAscent)});
+      var ascent = Math.round(m.fontBoundingBoxAscent);
+      fonts.push({css: cssFont, ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent)});
       return fonts.length - 1;
     },
     fontAscent: function (font) { return fonts[font].ascent; },
-    fontHeight: function (font) {
-      measure.font = fonts[font].css;
-      var m = measure.measureText('');
-      return Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent);
-    },
+    fontHeight: function (font) { return fonts[font].height; },
     textWidth: function (font, text) {
       measure.font = fonts[font].css;
       return Math.round(measure.measureText(text).width);
@@ -509,13 +534,8 @@ var LumetraPage = (function () {
 
     setTitle: function (title) { document.title = title; },
     setIcon: function (ptr, width, height) {
-      var link = document.querySelector('link[rel="icon"]');
-      if (!link) {
-        link = document.createElement('link');
-        link.rel = 'icon';
-        document.head.appendChild(link);
-      }
-      link.href = pixels(ptr, width, height).toDataURL();
+      icon = {ptr: ptr, width: width, height: height};
+      if (started) showIcon();
     },
     setScrollRange: function (n, width, height) {
       var s = elements[n].el.style;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_session.h"
 
-#include "page_accessibility.h"
 #include "page_dom.h"
 #include "page_fonts.h"
 #include "page_window.h"
@@ -21,8 +20,7 @@ std::string PageSession::ProgramFile() const { return "Lumetra"; }
 void PageSession::ActivateWindow(TForm&) {}
 
 void PageSession::RunLoop() {
-    StartAccessibility();
-    page::Running();
+    page::Shown();
     emscripten_exit_with_live_runtime();
 }
 
