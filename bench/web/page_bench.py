@@ -10,13 +10,14 @@ and each figure is the median over the runs. Prints a Markdown table.
   to the first frame drawn after the button shows itself pressed or released;
 - the file's size.
 
-    python3 bench/web/page_bench.py [--page build/web/lumetra.html] [--pairs 15]
+    python3 bench/web/page_bench.py [--page PAGE] [--pairs 15]   (without --page: builds the web preset's page first)
 """
 
 import argparse
 import os
 import pathlib
 import statistics
+import subprocess
 import sys
 import tempfile
 
@@ -98,10 +99,14 @@ def one_run(browser, url, is_page, switches):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--page", default=str(ROOT / "build" / "web" / "lumetra.html"))
+    parser.add_argument("--page", help="a page to measure (default: build/web/lumetra.html, built first with the web preset)")
     parser.add_argument("--pairs", type=int, default=15)
     parser.add_argument("--switches", type=int, default=6, help="switches measured in each run")
     args = parser.parse_args()
+    if not args.page:
+        for step in (["cmake", "--preset", "web"], ["cmake", "--build", "--preset", "web"]):
+            subprocess.run(step, cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+        args.page = str(ROOT / "build" / "web" / "lumetra.html")
     page = pathlib.Path(args.page).resolve()
     if not page.is_file():
         sys.exit(f"page_bench: no page at {page} (build it with: cmake --preset web && cmake --build --preset web)")
@@ -122,18 +127,20 @@ def main():
         return statistics.median(values) if values else float("nan")
 
     rows = [
-        ("navigation → first frame shown (ms)", lambda run: [run[0]]),
-        ("first contentful paint (ms)", lambda run: [run[1]]),
-        ("switch: mouse press → frame showing it (ms)", lambda run: run[2]),
+        ("navigation → first frame shown (ms)", lambda run: [run[0]], 1.5),
+        ("first contentful paint (ms)", lambda run: [run[1]], None),
+        ("switch: mouse press → frame showing it (ms)", lambda run: run[2], None),
     ]
     print(f"Medians of {args.pairs} runs each, floor and page alternately (headless Chromium, {os.cpu_count()} cores); "
           f"switch: {args.switches} per run.\n")
-    print("| measure | floor | page | page − floor |")
-    print("|---|---:|---:|---:|")
-    for name, pick in rows:
+    print("| measure | floor | page | page − floor | ratio | target |")
+    print("|---|---:|---:|---:|---:|---|")
+    for name, pick, target in rows:
         f, p = median("floor", pick), median("page", pick)
-        print(f"| {name} | {f:.1f} | {p:.1f} | {p - f:+.1f} |")
-    print(f"| file size (bytes) | {sizes['floor']} | {sizes['page']} | {sizes['page'] - sizes['floor']:+d} |")
+        verdict = f"<= {target:.2f}: {'met' if p / f <= target else 'not met'}" if target else "-"
+        print(f"| {name} | {f:.1f} | {p:.1f} | {p - f:+.1f} | {p / f:.2f} | {verdict} |")
+    size_target = "<= 1 MiB: " + ("met" if sizes["page"] <= 1 << 20 else "not met")
+    print(f"| file size (bytes) | {sizes['floor']} | {sizes['page']} | {sizes['page'] - sizes['floor']:+d} | - | {size_target} |")
 
 
 if __name__ == "__main__":

@@ -46,6 +46,11 @@ void PageCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {
     page::Ellipse(r.Left, r.Top, r.Width(), r.Height(), Rgb(brush), Rgb(pen));
 }
 
+void FaceProbe::FillRect(const TRect& r, TColor color) {
+    if (colour_ || r.Left > 0 || r.Top > 0 || r.Right < width_ || r.Bottom < height_) more_ = true;
+    colour_ = color;
+}
+
 void PageCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) { page::Line(x1, y1, x2, y2, Rgb(pen)); }
 
 }  // namespace web

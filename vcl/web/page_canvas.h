@@ -4,6 +4,8 @@
 
 #include "vcl/graphics.h"
 
+#include <optional>
+
 namespace vcl::web {
 
 // The page's 0xRRGGBB for a colour (system colours resolved).
@@ -23,6 +25,24 @@ public:
 
 private:
     int width_, height_;
+};
+
+// Paints nothing: tells whether what is painted on it is one colour filling the whole area.
+class FaceProbe : public TCanvas {
+public:
+    FaceProbe(int width, int height) : width_(width), height_(height) {}
+    // The one colour of the area, or nothing when more was painted (or nothing at all).
+    std::optional<TColor> OneColour() const { return more_ ? std::nullopt : colour_; }
+
+    void FillRect(const TRect& rect, TColor color) override;
+    void TextOut(int, int, const std::string&, const TFont&) override { more_ = true; }
+    void Ellipse(const TRect&, TColor, TColor) override { more_ = true; }
+    void Line(int, int, int, int, TColor) override { more_ = true; }
+
+private:
+    int width_, height_;
+    std::optional<TColor> colour_;
+    bool more_ = false;
 };
 
 }  // namespace vcl::web

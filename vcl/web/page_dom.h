@@ -61,7 +61,10 @@ void SetScrollRange(int element, int width, int height);
 
 // Asks for a call of the program's frame function before the next frame is shown.
 void AskFrame();
-void BeginPaint(int element, int left, int top, int width, int height);
+// Returns true when the window's canvas was made anew, blank: then all of it is to be painted.
+bool BeginPaint(int element, int left, int top, int width, int height);
+// Shows the window's face in one colour, with no canvas.
+void Face(int element, int rgb);
 void EndPaint();
 // Moves the origin to (left, top) of the window being painted.
 void Origin(int left, int top);

@@ -70,13 +70,16 @@ var LumetraPage = (function () {
     return n;
   }
 
+  // The canvas of a window the program paints. It is sized (and its context made) when first
+  // painted on; a window whose face is one colour and nothing else has none (see face).
   function canvasFor(r) {
     var c = document.createElement('canvas');
     c.className = 'lc';
     c.setAttribute('aria-hidden', 'true');
+    c.width = 0;
+    c.height = 0;
     r.el.appendChild(c);
     r.canvas = c;
-    r.ctx = c.getContext('2d', {alpha: false});  // every painted window fills its whole face
   }
 
   function numberOf(node) {
@@ -265,16 +268,11 @@ var LumetraPage = (function () {
     return c;
   }
 
-  // A page zoomed, or moved to a display of another density: every canvas takes the new ratio
-  // and is painted again, so that the painted controls stay sharp.
+  // A page zoomed, or moved to a display of another density: every canvas is painted again
+  // at the new ratio (beginPaint sizes it), so that the painted controls stay sharp.
   function onResize() {
-    var ratio = window.devicePixelRatio || 1;
     elements.forEach(function (r, n) {
-      if (!r || !r.canvas || r.ratio === ratio) return;
-      r.ratio = ratio;
-      r.canvas.width = Math.max(1, Math.round(parseFloat(r.canvas.style.width) * ratio));
-      r.canvas.height = Math.max(1, Math.round(parseFloat(r.canvas.style.height) * ratio));
-      call('invalidate', [n]);
+      if (r && r.canvas && r.canvas.width) call('invalidate', [n]);
     });
   }
 
@@ -349,7 +347,7 @@ var LumetraPage = (function () {
     fontAscent: function (font) { return fonts[font].ascent; },
     fontHeight: function (font) { return fonts[font].height; },
     textWidth: function (font, text) {
-      measure.font = fonts[font].css;
+      if (measure.font !== fonts[font].css) measure.font = fonts[font].css;
       return Math.round(measure.measureText(text).width);
     },
 
@@ -394,11 +392,9 @@ var LumetraPage = (function () {
       }
       s.width = width + 'px';
       s.height = height + 'px';
+      r.width = width;
+      r.height = height;
       if (r.canvas) {
-        var ratio = window.devicePixelRatio || 1;
-        r.ratio = ratio;
-        r.canvas.width = Math.max(1, Math.round(width * ratio));
-        r.canvas.height = Math.max(1, Math.round(height * ratio));
         r.canvas.style.width = width + 'px';
         r.canvas.style.height = height + 'px';
       }
@@ -551,15 +547,37 @@ var LumetraPage = (function () {
         call('frame', []);
       });
     },
+    // Starts painting the area of a window; returns 1 when its canvas was (re)made at the
+    // window's size and ratio, blank: then the whole window is to be painted.
     beginPaint: function (n, left, top, width, height) {
       var r = elements[n];
+      var c = r.canvas;
+      ratio = window.devicePixelRatio || 1;
+      var w = Math.max(1, Math.round(r.width * ratio)), h = Math.max(1, Math.round(r.height * ratio));
+      var fresh = c.width !== w || c.height !== h;
+      if (fresh) {
+        c.width = w;
+        c.height = h;
+        r.el.style.backgroundColor = '';
+      }
+      // Opaque (every painted window fills its whole face) and kept in the processor's memory,
+      // which the page composes at a fraction of the cost of a canvas of its own.
+      if (!r.ctx) r.ctx = c.getContext('2d', {alpha: false, willReadFrequently: true});
       ctx = r.ctx;
-      ratio = r.ratio;
       ctx.save();
       ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
       ctx.beginPath();
-      ctx.rect(left, top, width, height);
+      if (fresh) ctx.rect(0, 0, r.width, r.height);
+      else ctx.rect(left, top, width, height);
       ctx.clip();
+      return fresh ? 1 : 0;
+    },
+    // A window whose face is one colour shows it as its element's background, with no canvas.
+    face: function (n, value) {
+      var r = elements[n];
+      r.el.style.backgroundColor = color(value);
+      r.canvas.width = 0;
+      r.canvas.height = 0;
     },
     endPaint: function () { ctx.restore(); },
     // Moves the origin to a painted control's top-left corner (no clipping: the program clips

@@ -205,9 +205,23 @@ void PageWindow::SetItemGeometry(int item, int left, int top, int width, int hei
     page::SetItemGeometry(element_, item, left, top, width, height);
 }
 
-void PageWindow::Paint(const TRect& area) {
+void PageWindow::Paint(const TRect& dirty) {
     if (width_ <= 0 || height_ <= 0) return;
-    page::BeginPaint(element_, area.Left, area.Top, area.Width(), area.Height());
+    const TWinControl& control = Control();
+    const bool container = kind_ != backend::WindowKind::UpDown && kind_ != backend::WindowKind::StatusBar;
+    if (container) {
+        FaceProbe probe(width_, height_);
+        PaintBackground(probe);
+        bool painted = false;
+        for (int i = 0; i < control.ControlCount() && !painted; ++i)
+            painted = control.Controls(i)->Visible() && dynamic_cast<const TGraphicControl*>(control.Controls(i));
+        if (const std::optional<TColor> colour = probe.OneColour(); colour && !painted) {
+            page::Face(element_, Rgb(*colour));
+            return;
+        }
+    }
+    const bool fresh = page::BeginPaint(element_, dirty.Left, dirty.Top, dirty.Width(), dirty.Height());
+    const TRect area = fresh ? TRect{0, 0, width_, height_} : dirty;
     if (kind_ == backend::WindowKind::UpDown) {
         PaintUpDown();
     } else if (kind_ == backend::WindowKind::StatusBar) {
@@ -215,7 +229,6 @@ void PageWindow::Paint(const TRect& area) {
     } else {
         PageCanvas canvas(width_, height_);
         PaintBackground(canvas);
-        const TWinControl& control = Control();
         for (int i = 0; i < control.ControlCount(); ++i) {
             const TControl* child = control.Controls(i);
             if (!child->Visible() || !Intersects(child->BoundsRect(), area)) continue;

@@ -59,7 +59,7 @@ public:
     void SetItemGeometry(int item, int left, int top, int width, int height) override;
 
 private:
-    void Paint(const TRect& area);
+    void Paint(const TRect& dirty);
     void PaintUpDown();
     void PaintStatusBar();
     void Resized(int width, int height);
