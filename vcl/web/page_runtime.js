@@ -26,6 +26,7 @@ var LumetraPage = (function () {
   var started = false;    // the first frame is shown and the program takes input
   var ended = false;
   var icon = null;        // the icon to show once started
+  var pendingFocus;       // until started: the element the program gave the focus (null: none)
 
   var css =
     '#lumetra{position:absolute;left:0;top:0}' +
@@ -97,8 +98,11 @@ var LumetraPage = (function () {
     return c;
   }
 
+  // Input reaches the program once it runs; what the program does itself (its focus moves,
+  // painting) from the start.
+  var ownCalls = {focus_moved: 1, frame: 1, invalidate: 1, start: 1};
   function call(name, args) {
-    if (ended) return 0;
+    if (ended || (!started && !ownCalls[name])) return 0;
     return Module['_lumetra_page_' + name].apply(null, args);
   }
 
@@ -143,14 +147,26 @@ var LumetraPage = (function () {
       e.preventDefault();
   }
 
-  // Moves the focus as the program asks. A page without the keyboard (another window is in
-  // front) fires no focus events: the program is told of the move all the same.
-  function moveFocus(move) {
-    var before = document.activeElement;
-    move();
+  // Moves the focus to target (null: to none) as the program asks. Until the first frame is
+  // shown, the move is only noted (focusing lays the page out at once, which the first frame
+  // does anyway) and made then. A page without the keyboard (another window is in front) fires
+  // no focus events: the program is told of the move all the same.
+  function moveFocus(target, byKey) {
+    var before = active();
+    if (!started) {
+      pendingFocus = target;
+      if (target !== before) call('focus_moved', [numberOf(before), numberOf(target)]);
+      return;
+    }
+    if (target) target.focus({preventScroll: !byKey});
+    else if (before) before.blur();
+    if (target && byKey) target.scrollIntoView({block: 'nearest', inline: 'nearest'});
     var after = document.activeElement;
     if (!document.hasFocus() && after !== before) call('focus_moved', [numberOf(before), numberOf(after)]);
   }
+
+  // The element with the focus, as the program sees it.
+  function active() { return pendingFocus !== undefined ? pendingFocus : document.activeElement; }
 
   function setMarked(marked) {
     focusMarked = marked;
@@ -312,8 +328,10 @@ var LumetraPage = (function () {
       requestAnimationFrame(function () {
         setTimeout(function () {
           if (ended) return;
-          call('start', []);
           started = true;
+          if (pendingFocus) pendingFocus.focus({preventScroll: true});
+          pendingFocus = undefined;
+          call('start', []);
           if (icon) showIcon();
           document.body.dataset.lumetra = 'running';
         }, 0);
@@ -466,16 +484,12 @@ var LumetraPage = (function () {
       elements[n].el.hidden = !visible;
     },
 
-    hasFocus: function (n) { return elements[n].el.contains(document.activeElement) ? 1 : 0; },
-    focus: function (n, byKey) {
-      var el = elements[n].el;
-      moveFocus(function () { el.focus({preventScroll: !byKey}); });
-      if (byKey) el.scrollIntoView({block: 'nearest', inline: 'nearest'});
-    },
+    hasFocus: function (n) { return elements[n].el.contains(active()) ? 1 : 0; },
+    focus: function (n, byKey) { moveFocus(elements[n].el, byKey); },
     releaseFocus: function (n) {
-      var active = document.activeElement;
-      if (!active || !elements[n].el.contains(active) || active === document.body) return 0;
-      moveFocus(function () { active.blur(); });
+      var now = active();
+      if (!now || !elements[n].el.contains(now) || now === document.body) return 0;
+      moveFocus(null, false);
       return 1;
     },
     markFocus: function () { setMarked(true); },
@@ -510,14 +524,13 @@ var LumetraPage = (function () {
     },
     focusedItem: function (n) {
       var list = items(elements[n]);
-      for (var i = 0; i < list.length; ++i) if (list[i] === document.activeElement) return i;
+      for (var i = 0; i < list.length; ++i) if (list[i] === active()) return i;
       return -1;
     },
     focusItem: function (n, index) {
       var input = items(elements[n])[index];
       input.checked = true;
-      moveFocus(function () { input.focus({preventScroll: true}); });
-      input.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      moveFocus(input, true);
     },
     setItemGeometry: function (n, index, left, top, width, height) {
       var s = elements[n].el.querySelectorAll('label.lr')[index].style;
