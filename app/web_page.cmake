@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser's Lumetra: the same program on the browser backend, linked to one script with the
-# WebAssembly inside it, which is then put into the page (web/lumetra.html) to make one file that
-# needs nothing else: build/web/lumetra.html.
+# The browser's Lumetra: the same program on the browser backend (with a small main of its own,
+# whose application object outlives it), linked to one script with the WebAssembly inside it,
+# which is then put into the page (web/lumetra.html) to make one file that needs nothing else:
+# build/web/lumetra.html.
+add_executable(lumetra web_main.cpp lumetra_run.cpp)
+target_compile_definitions(lumetra PRIVATE LUMETRA_APP_ID="${LUMETRA_APP_ID}")
 target_link_libraries(lumetra PRIVATE window vcl_web)
 target_link_options(lumetra PRIVATE
   -sSINGLE_FILE=1           # the WebAssembly inside the script, the script inside the page
