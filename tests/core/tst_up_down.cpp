@@ -5,6 +5,7 @@
 // nothing else; Position set by the program stays within the range and fires nothing.
 
 #include "fake_backend.h"
+#include "vcl/texts.h"
 #include "vcl/up_down.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +78,18 @@ TEST(UpDown, ProgramSetsPositionWithinTheRangeWithoutAnEvent) {
                                                      : std::vector<std::string>{};
         EXPECT_EQ(Told(), told) << c.set;
     }
+}
+
+// What a screen reader hears of a step, in the program's words: the name and the new position,
+// or that it stays at an end.
+TEST(UpDown, SteppedNewsInTheProgramsWords) {
+    UpDown upDown(1, 32, 1);
+    EXPECT_EQ(backend::SteppedNews(upDown.control, false), "UpDown1 stays at 1");
+    TLayerTexts german;
+    german.Stays = "bleibt";
+    SetLayerTexts(german);
+    upDown.control.Step(TUDBtnType::btNext);
+    EXPECT_EQ(backend::SteppedNews(upDown.control, true), "UpDown1 2");
+    EXPECT_EQ(backend::SteppedNews(upDown.control, false), "UpDown1 bleibt 2");
+    SetLayerTexts({});
 }

@@ -3,6 +3,8 @@
 
 #include "vcl/backend.h"
 #include "vcl/form.h"
+#include "vcl/texts.h"
+#include "vcl/up_down.h"
 
 #include <utility>
 
@@ -28,6 +30,11 @@ TAccessibleInfo backend::Described(const TControl& control) {
 void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) { form.describer_ = std::move(describer); }
 
 void Announce(const TForm& form, std::string text) { backend::TheBackend().Announce(form, std::move(text)); }
+
+std::string backend::SteppedNews(const TUpDown& upDown, bool moved) {
+    const std::string position = std::to_string(upDown.Position());
+    return AccessibleInfo(upDown).Name + " " + (moved ? position : LayerTexts().Stays + " " + position);
+}
 
 TAccessibleInfo AccessibleInfo(const TControl& control) {
     TAccessibleInfo info = backend::Described(control);

@@ -156,7 +156,7 @@ void AccessibleBrushChanged(const TControl& control) {
 void AccessibleStepped(const TUpDown& upDown, bool moved) {
     const TForm* form = upDown.ParentForm();
     if (!form || !QAccessible::isActive()) return;
-    Announce(*form, AccessibleInfo(upDown).Name + (moved ? " " : " bleibt ") + std::to_string(upDown.Position()));
+    Announce(*form, backend::SteppedNews(upDown, moved));
 }
 
 void AccessibleFocusLeft(const TForm& form) {

@@ -7,6 +7,8 @@
 #include "page_session.h"
 #include "page_window.h"
 #include "vcl/backend.h"
+#include "vcl/form.h"
+#include "vcl/up_down.h"
 
 namespace vcl::web {
 
@@ -25,7 +27,10 @@ public:
     void BrushChanged(const TControl&) override {}
     void FocusLeft(const TForm&) override {}
     void PositionChanged(const TUpDown&) override {}
-    void Stepped(const TUpDown&, bool) override {}
+    // The count is stepped from anywhere (+ and -), never focused: the news says its number.
+    void Stepped(const TUpDown& upDown, bool moved) override {
+        if (const TForm* form = upDown.ParentForm()) QueueNews(*form, backend::SteppedNews(upDown, moved));
+    }
     void ControlDestroyed(const TControl& control) override { ForgetControl(control); }
     void Announce(const TForm& form, std::string text) override { QueueNews(form, std::move(text)); }
     std::unique_ptr<backend::Session> StartSession(int, char**, TDisplayFailureWording) override {

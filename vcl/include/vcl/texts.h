@@ -19,6 +19,9 @@ struct TLayerTexts {
     std::string DecreaseAction = "Decrease";
     std::string FocusAction = "Set focus";
     std::string SelectAction = "Select";
+    // What a screen reader hears between an up-down's name and its position when a step at an
+    // end leaves it where it is.
+    std::string Stays = "stays at";
 };
 
 void SetLayerTexts(const TLayerTexts& texts);

@@ -202,6 +202,9 @@ struct KeyPress {
 // What the form's describer says of a control to a screen reader, before the layer's defaults
 // (AccessibleInfo adds them): what a backend asks to tell whether a name is the caption's.
 TAccessibleInfo Described(const TControl& control);
+// The news of a step of an up-down by the user: its name and position ("Anzahl 2"), or that it
+// stays at an end ("Anzahl bleibt 1", in the program's words; see TLayerTexts::Stays).
+std::string SteppedNews(const TUpDown& upDown, bool moved);
 
 // What the backend tells the core. The dialog keys of a form, for a key pressed anywhere in its
 // window: true when the key was used (and must go no further).
