@@ -5,6 +5,8 @@
 // nothing else; Position set by the program stays within the range and fires nothing.
 
 #include "fake_backend.h"
+#include "vcl/accessibility.h"
+#include "vcl/form.h"
 #include "vcl/texts.h"
 #include "vcl/up_down.h"
 
@@ -80,16 +82,21 @@ TEST(UpDown, ProgramSetsPositionWithinTheRangeWithoutAnEvent) {
     }
 }
 
-// What a screen reader hears of a step, in the program's words: the name and the new position,
-// or that it stays at an end.
+// What a screen reader hears of a step, in the program's words: the name the form gives the
+// up-down and its new position, or that it stays at an end.
 TEST(UpDown, SteppedNewsInTheProgramsWords) {
-    UpDown upDown(1, 32, 1);
-    EXPECT_EQ(backend::SteppedNews(upDown.control, false), "UpDown1 stays at 1");
+    TForm form{nullptr};
+    auto* count = new TUpDown(&form);
+    count->SetParent(&form);
+    count->SetMin(1);
+    count->SetMax(32);
+    SetAccessibleDescriber(form, [](const TControl&, TAccessibleInfo& info) { info.Name = "Anzahl"; });
+    EXPECT_EQ(backend::SteppedNews(*count, false), "Anzahl stays at 1");
     TLayerTexts german;
     german.Stays = "bleibt";
     SetLayerTexts(german);
-    upDown.control.Step(TUDBtnType::btNext);
-    EXPECT_EQ(backend::SteppedNews(upDown.control, true), "UpDown1 2");
-    EXPECT_EQ(backend::SteppedNews(upDown.control, false), "UpDown1 bleibt 2");
+    count->Step(TUDBtnType::btNext);
+    EXPECT_EQ(backend::SteppedNews(*count, true), "Anzahl 2");
+    EXPECT_EQ(backend::SteppedNews(*count, false), "Anzahl bleibt 2");
     SetLayerTexts({});
 }
