@@ -56,7 +56,7 @@ EM_JS(void, lumetra_focus_item, (int n, int index), { LumetraPage.focusItem(n, i
 EM_JS(void, lumetra_set_item_geometry, (int n, int index, int left, int top, int width, int height),
       { LumetraPage.setItemGeometry(n, index, left, top, width, height); });
 EM_JS(int, lumetra_pressed_half, (int n), { return LumetraPage.pressedHalf(n); });
-EM_JS(void, lumetra_set_title, (const char* title), { LumetraPage.setTitle(UTF8ToString(title)); });
+EM_JS(void, lumetra_set_title, (int n, const char* title), { LumetraPage.setTitle(n, UTF8ToString(title)); });
 EM_JS(void, lumetra_set_icon, (const unsigned char* rgba, int width, int height), { LumetraPage.setIcon(rgba, width, height); });
 EM_JS(void, lumetra_set_scroll_range, (int n, int width, int height), { LumetraPage.setScrollRange(n, width, height); });
 EM_JS(void, lumetra_ask_frame, (), { LumetraPage.askFrame(); });
@@ -133,7 +133,7 @@ void SetItemGeometry(int element, int index, int left, int top, int width, int h
 }
 int PressedHalf(int element) { return lumetra_pressed_half(element); }
 
-void SetTitle(const std::string& title) { lumetra_set_title(title.c_str()); }
+void SetTitle(int element, const std::string& title) { lumetra_set_title(element, title.c_str()); }
 void SetIcon(const unsigned char* rgba, int width, int height) { lumetra_set_icon(rgba, width, height); }
 void SetScrollRange(int element, int width, int height) { lumetra_set_scroll_range(element, width, height); }
 

@@ -55,7 +55,8 @@ void SetItemGeometry(int element, int index, int left, int top, int width, int h
 // Of an up-down: 1 while its upper half is held down, 2 the lower one, else 0.
 int PressedHalf(int element);
 
-void SetTitle(const std::string& title);
+// The page's title and the name of the form's element.
+void SetTitle(int element, const std::string& title);
 void SetIcon(const unsigned char* rgba, int width, int height);
 void SetScrollRange(int element, int width, int height);
 

@@ -26,6 +26,7 @@ var LumetraPage = (function () {
   var started = false;    // the first frame is shown and the program takes input
   var ended = false;
   var icon = null;        // the icon to show once started
+  var lastSaid = '', repeatMark = '';  // the live region's last words, see say
   var pendingFocus;       // until started: the element the program gave the focus (null: none)
 
   var css =
@@ -133,6 +134,8 @@ var LumetraPage = (function () {
     call('focus_moved', [numberOf(e.relatedTarget), numberOf(e.target)]);
   }
   function onFocusOut(e) {
+    // (Not when the page itself loses the keyboard: the element keeps the focus for its return.)
+    if (e.target instanceof HTMLDivElement && document.hasFocus()) e.target.removeAttribute('tabindex');
     if (!e.relatedTarget) call('focus_moved', [numberOf(e.target), 0]);
   }
 
@@ -158,6 +161,7 @@ var LumetraPage = (function () {
       if (target !== before) call('focus_moved', [numberOf(before), numberOf(target)]);
       return;
     }
+    if (target && !target.hasAttribute('tabindex')) target.tabIndex = -1;
     if (target) target.focus({preventScroll: !byKey});
     else if (before) before.blur();
     if (target && byKey) target.scrollIntoView({block: 'nearest', inline: 'nearest'});
@@ -244,7 +248,9 @@ var LumetraPage = (function () {
       canvasFor(r);
     }
     r.el.classList.add('lv');
-    r.el.tabIndex = -1;
+    // Out of the browser's own tab order; a container (a static text) is made focusable only
+    // while the program gives it the focus, or a screen reader would call it clickable.
+    if (kind === PushButton) r.el.tabIndex = -1;
     r.number = record(r);
     if (kind === UpDown) {
       r.el.style.touchAction = 'none';  // a finger held on an arrow steps, it does not scroll
@@ -252,6 +258,9 @@ var LumetraPage = (function () {
     }
     if (kind === RadioGroup) r.el.setAttribute('role', 'radiogroup');
     if (kind === Form) {
+      // A window with keys of its own, as on the desktop: a screen reader passes every key to
+      // it instead of taking arrows and letters for reading the page.
+      r.el.setAttribute('role', 'application');
       r.el.hidden = true;
       document.getElementById('lumetra').appendChild(r.el);
     }
@@ -317,7 +326,9 @@ var LumetraPage = (function () {
       window.addEventListener('keydown', onKey, true);
       document.addEventListener('focusin', onFocusIn);
       document.addEventListener('focusout', onFocusOut);
-      document.addEventListener('mousedown', onMouseDown, true);
+      // On the window rather than the document: a screen reader would call every element of a
+      // document that listens for mouse presses "clickable".
+      window.addEventListener('mousedown', onMouseDown, true);
       window.addEventListener('resize', onResize);
     },
     // The window stands and is painted at the next frame ("shown"); right after that frame, what
@@ -329,7 +340,7 @@ var LumetraPage = (function () {
         setTimeout(function () {
           if (ended) return;
           started = true;
-          if (pendingFocus) pendingFocus.focus({preventScroll: true});
+          if (pendingFocus) moveFocus(pendingFocus, false);
           pendingFocus = undefined;
           call('start', []);
           if (icon) showIcon();
@@ -541,7 +552,10 @@ var LumetraPage = (function () {
     },
     pressedHalf: function (n) { var r = elements[n]; return r.pressed ? r.pressed() : 0; },
 
-    setTitle: function (title) { document.title = title; },
+    setTitle: function (n, title) {
+      document.title = title;
+      elements[n].el.setAttribute('aria-label', title);
+    },
     setIcon: function (ptr, width, height) {
       icon = {ptr: ptr, width: width, height: height};
       if (started) showIcon();
@@ -651,8 +665,12 @@ var LumetraPage = (function () {
     say: function (text) {
       var live = document.getElementById('lumetra-live');
       if (!live) return;
-      live.textContent = '';
-      setTimeout(function () { live.textContent = text; }, 50);
+      // The same words again end in another invisible space: a screen reader that skips a
+      // message it has just said still says them.
+      if (text === lastSaid) text += repeatMark = repeatMark ? '' : '\u00a0';
+      else repeatMark = '';
+      lastSaid = text.replace(/\u00a0$/, '');
+      live.textContent = text;
     },
     showError: function (caption, text) {
       var box = document.getElementById('lumetra-error');

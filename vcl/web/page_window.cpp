@@ -163,7 +163,7 @@ std::string PageWindow::Text() const { return page::Text(element_); }
 void PageWindow::SetText(const std::string& text) { page::SetText(element_, text); }
 void PageWindow::SetTextColor(TColor color) { page::SetTextColor(element_, Rgb(color)); }
 void PageWindow::MarkFocus() { page::MarkFocus(); }
-void PageWindow::SetTitle(const std::string& title) { page::SetTitle(title); }
+void PageWindow::SetTitle(const std::string& title) { page::SetTitle(element_, title); }
 
 void PageWindow::SetIcon(const char* const* xpm, std::span<const TIconPicture> larger) { SetPageIcon(xpm, larger); }
 
