@@ -9,9 +9,10 @@
 #
 # Runs inside on_accessibility_bus.sh (its own X server, session bus and accessibility bus).
 #
-#   spoken_lesson.py LUMETRA [--keep DIR] [--keys 'KEY...']
-#   --keep: copies the speech and Orca's log to DIR; --keys: plays these xdotool keys instead of
-#   the lesson and prints what was said, checking nothing
+#   spoken_lesson.py LUMETRA [--page] [--keep DIR] [--keys 'KEY...']
+#   --page: LUMETRA opens the program's page in a browser (open_page.sh), and the page's lesson
+#   is played; --keep: copies the speech and Orca's log to DIR; --keys: plays these xdotool keys
+#   instead of the lesson and prints what was said, checking nothing
 import json
 import os
 import shutil
@@ -239,9 +240,29 @@ def check(key, said, expected, forbidden):
     return not faults
 
 
+# The same lesson in the browser's page: the switches, the count and the reset. The page says its
+# news in a live region, and a new description of the focused button is spoken by Orca itself
+# as well (so it is heard twice there; a screen reader that does not speak a changed
+# description hears it once).
+PAGE_LESSON = [
+    ("Return", ["Farbe Gelb bestätigt", "Anzahl der Bitstellen"], []),
+    ("plus", ["Anzahl der Bitstellen 2"], []),
+    ("shift+Tab", ["Bit 0", "Wertigkeit 1, aus, Gesamtwert 0"], []),
+    ("space", ["Wertigkeit 1, an, Gesamtwert 1"], []),
+    ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
+    ("space", ["Wertigkeit 2, an, Gesamtwert 3"], []),
+    ("minus", ["Anzahl der Bitstellen 1"], ["Bit 1"]),
+    ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
+    ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
+    ("Tab", ["RESET"], []),
+    ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
+]
+
+
 def main():
     need("orca", "speech-dispatcher", "xdotool", "localedef")
     lumetra = sys.argv[1]
+    page = "--page" in sys.argv
     keep = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
     keys = sys.argv[sys.argv.index("--keys") + 1].split() if "--keys" in sys.argv else None
     root = tempfile.mkdtemp(prefix="lumetra-orca-")
@@ -250,9 +271,10 @@ def main():
     try:
         lesson = Lesson(lumetra, root)
         print("start:", " | ".join(lesson.heard()))
-        for key, expected, forbidden in LESSON if keys is None else [(k, [], []) for k in keys]:
+        lesson_keys = PAGE_LESSON if page else LESSON
+        for key, expected, forbidden in lesson_keys if keys is None else [(k, [], []) for k in keys]:
             ok = check(key, lesson.key(key, expected), expected, forbidden) and ok
-        if keys is None:
+        if keys is None and not page:
             for fault in tree_walk.faults(tree_walk.lumetra_frame()):
                 print("tree:", fault)
                 ok = False
