@@ -636,6 +636,24 @@ class PageChecks:
                 self.key("c", modifiers)
                 self.assertEqual(self.board(), self.start)
 
+    def test_error_box_is_modal_and_keeps_its_keys(self):
+        """The error box opens modal over the window with the program's title and text; while it
+        is open the window takes no key (Enter closes the box instead of confirming the colour)
+        and no click, and afterwards the window takes input again."""
+        b = self.browser
+        b.evaluate("LumetraPage.showError('Lumetra', \"'x' ist kein gültiger Integerwert.\")")
+        box = "document.getElementById('lumetra-error')"
+        self.assertTrue(b.evaluate(f"{box}.open && {box}.matches(':modal')"))
+        self.assertEqual(b.evaluate(f"{box}.querySelector('[data-caption]').textContent"), "Lumetra")
+        self.assertEqual(b.evaluate(f"{box}.querySelector('[data-text]').textContent"), "'x' ist kein gültiger Integerwert.")
+        self.click_at(self.element("BitBtn2"))
+        self.assertTrue(b.evaluate(f"{box}.open"), "a click on the window closed the box")
+        self.key("Enter")
+        self.assertFalse(b.evaluate(f"{box}.open"))
+        self.assertEqual(self.board(), self.start)
+        self.key("Enter")
+        self.assertNotEqual(self.board(), self.start, "Enter after the box did not confirm the colour")
+
     # ---- The picture -----------------------------------------------------------------------
 
     def test_screenshot_beside_the_desktop(self):

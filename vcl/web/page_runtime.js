@@ -33,6 +33,7 @@ var LumetraPage = (function () {
     '#lumetra{position:absolute;left:0;top:0}' +
     '.lv{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden}' +
     '.lv[hidden],.lo[hidden]{display:none!important}' +
+    'fieldset.lv{border:0;min-width:0}' +
     '.lv>canvas.lc{position:absolute;left:0;top:0;pointer-events:none}' +
     '.lv:focus{outline:none}' +
     // The look of a push button as the desktop's style draws it: a light face with a soft
@@ -135,7 +136,8 @@ var LumetraPage = (function () {
   }
   function onFocusOut(e) {
     // (Not when the page itself loses the keyboard: the element keeps the focus for its return.)
-    if (e.target instanceof HTMLDivElement && document.hasFocus()) e.target.removeAttribute('tabindex');
+    if ((e.target instanceof HTMLDivElement || e.target instanceof HTMLFieldSetElement) && document.hasFocus())
+      e.target.removeAttribute('tabindex');
     if (!e.relatedTarget) call('focus_moved', [numberOf(e.target), 0]);
   }
 
@@ -242,6 +244,11 @@ var LumetraPage = (function () {
       r.input.type = 'text';
       r.input.tabIndex = -1;
       r.el.appendChild(r.input);
+      break;
+    case RadioGroup:
+      // Its radio buttons in a fieldset; the frame and caption are painted on its canvas.
+      r.el = document.createElement('fieldset');
+      canvasFor(r);
       break;
     default:
       r.el = document.createElement('div');
