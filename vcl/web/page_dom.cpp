@@ -25,7 +25,7 @@ EM_JS(void, lumetra_set_geometry, (int n, int left, int top, int width, int heig
       { LumetraPage.setGeometry(n, left, top, width, height); });
 EM_JS(void, lumetra_set_visible, (int n, int visible), { LumetraPage.setVisible(n, !!visible); });
 EM_JS(void, lumetra_set_enabled, (int n, int enabled), { LumetraPage.setEnabled(n, !!enabled); });
-EM_JS(void, lumetra_set_font, (int n, const char* css), { LumetraPage.setFont(n, UTF8ToString(css)); });
+EM_JS(void, lumetra_set_font, (int n, int font), { LumetraPage.setFont(n, font); });
 EM_JS(void, lumetra_set_name, (int n, const char* name), { LumetraPage.setName(n, UTF8ToString(name)); });
 EM_JS(void, lumetra_set_text, (int n, const char* text), { LumetraPage.setText(n, UTF8ToString(text)); });
 EM_JS(char*, lumetra_text, (int n), {
@@ -100,7 +100,7 @@ void Order(int parent, const int* children, int count) { lumetra_order(parent, c
 void SetGeometry(int element, int left, int top, int width, int height) { lumetra_set_geometry(element, left, top, width, height); }
 void SetVisible(int element, bool visible) { lumetra_set_visible(element, visible); }
 void SetEnabled(int element, bool enabled) { lumetra_set_enabled(element, enabled); }
-void SetFont(int element, const std::string& css) { lumetra_set_font(element, css.c_str()); }
+void SetFont(int element, int font) { lumetra_set_font(element, font); }
 void SetName(int element, const std::string& name) { lumetra_set_name(element, name.c_str()); }
 void SetText(int element, const std::string& text) { lumetra_set_text(element, text.c_str()); }
 std::string Text(int element) {

@@ -28,7 +28,8 @@ void Order(int parent, const int* children, int count);
 void SetGeometry(int element, int left, int top, int width, int height);
 void SetVisible(int element, bool visible);
 void SetEnabled(int element, bool enabled);
-void SetFont(int element, const std::string& css);
+// A font the page knows by number (see Font).
+void SetFont(int element, int font);
 void SetName(int element, const std::string& name);
 void SetText(int element, const std::string& text);
 std::string Text(int element);

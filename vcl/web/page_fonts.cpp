@@ -41,8 +41,7 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     const auto key = std::make_tuple(name, height, style);
     if (const auto at = known.find(key); at != known.end()) return at->second;
     auto resolved = std::make_shared<TFont::Resolved>();
-    resolved->css = CssFont(name, height, style);
-    resolved->font = page::Font(resolved->css);
+    resolved->font = page::Font(CssFont(name, height, style));
     resolved->ascent = page::FontAscent(resolved->font);
     resolved->height = page::FontHeight(resolved->font);
     resolved->faces = facesGeneration;

@@ -17,7 +17,6 @@ struct TFont::Resolved {
     int font = 0;   // the page's number of the font
     int ascent = 0;
     int height = 0;
-    std::string css;  // as a CSS font shorthand
     // The set of faces it was resolved among: once the program's faces are given, a font
     // resolved before is resolved again.
     unsigned faces = 0;

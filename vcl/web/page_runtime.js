@@ -8,6 +8,25 @@
 // which do all the rules; what they leave to the browser (a click on a focused button by Space,
 // a radio item checked by the mouse) is the browser's own behaviour of that element.
 
+// The program's WebAssembly lies in the page's script as base64 (wasmBinaryFile, a data URL):
+// decoded at once by the browser where it can, rather than fetched from the data URL, which
+// goes through the browser's network process and costs the start a good part of its time.
+Module['instantiateWasm'] = function (imports, receive) {
+  var data = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
+  var bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(data);
+  } else {
+    var text = atob(data);
+    bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  }
+  var module = new WebAssembly.Module(bytes);
+  var instance = new WebAssembly.Instance(module, imports);
+  receive(instance, module);
+  return instance.exports;
+};
+
 var LumetraPage = (function () {
   'use strict';
   // The kinds of native window, in the order of the program's list of them.
@@ -454,7 +473,7 @@ var LumetraPage = (function () {
         r.el.setAttribute('aria-disabled', String(!enabled));
       }
     },
-    setFont: function (n, cssFont) { elements[n].el.style.font = cssFont; },
+    setFont: function (n, font) { elements[n].el.style.font = fonts[font].css; },
     setName: function (n, name) {
       var el = elements[n].el;
       el.dataset.control = name;

@@ -121,7 +121,12 @@ void PageWindow::SetEnabled(bool enabled) {
     Invalidate();
 }
 
-void PageWindow::SetFont(const TFont& font) { page::SetFont(element_, Resolve(font).css); }
+void PageWindow::SetFont(const TFont& font) {
+    const int resolved = Resolve(font).font;
+    if (resolved == font_) return;
+    font_ = resolved;
+    page::SetFont(element_, resolved);
+}
 void PageWindow::SetName(const std::string& name) { page::SetName(element_, name); }
 
 void PageWindow::Invalidate() { InvalidateClient({0, 0, width_, height_}); }
@@ -194,7 +199,6 @@ void PageWindow::SetItems(const std::vector<std::string>& items) {
     std::string lines;
     for (const std::string& item : items) lines += (lines.empty() ? "" : "\n") + item;
     page::SetItems(element_, lines);
-    page::SetFont(element_, Resolve(Control().Font()).css);
 }
 
 int PageWindow::ItemIndex() const { return page::ItemIndex(element_); }

@@ -67,6 +67,7 @@ private:
     backend::WindowKind kind_;
     int element_;
     int width_ = 0, height_ = 0;
+    int font_ = -1;  // the page's font last given to the element
     TRect dirty_{};  // the part of the client area to paint at the next frame; empty: none
 };
 
