@@ -41,7 +41,6 @@ var LumetraPage = (function () {
   var ratio = 1;          // and its pixels per CSS pixel
   var frameAsked = false;
   var repeat = {delay: 500, interval: 100};
-  var focusMarked = false;
   var started = false;    // the first frame is shown and the program takes input
   var ended = false;
   var icon = null;        // the icon to show once started
@@ -194,7 +193,6 @@ var LumetraPage = (function () {
   function active() { return pendingFocus !== undefined ? pendingFocus : document.activeElement; }
 
   function setMarked(marked) {
-    focusMarked = marked;
     var root = document.getElementById('lumetra');
     if (root) root.classList.toggle('lm', marked);
   }
