@@ -44,6 +44,7 @@ var LumetraPage = (function () {
   var started = false;    // the first frame is shown and the program takes input
   var ended = false;
   var icon = null;        // the icon to show once started
+  var glyphs = [];        // buttons' pictures to draw with the next frame
   var lastSaid = '', repeatMark = '';  // the live region's last words, see say
   var pendingFocus;       // until started: the element the program gave the focus (null: none)
 
@@ -307,9 +308,12 @@ var LumetraPage = (function () {
     }
   }
 
-  function pixels(ptr, width, height) {
+  function pixels(ptr, width, height) { return picture(HEAPU8.subarray(ptr, ptr + width * height * 4), width, height); }
+
+  // A canvas showing straight RGBA pixels.
+  function picture(rgba, width, height) {
     var image = new ImageData(width, height);
-    image.data.set(HEAPU8.subarray(ptr, ptr + width * height * 4));
+    image.data.set(rgba);
     var c = document.createElement('canvas');
     c.width = width;
     c.height = height;
@@ -498,11 +502,14 @@ var LumetraPage = (function () {
     text: function (n) { return elements[n].input.value; },
     setTextColor: function (n, value) { elements[n].input.style.color = color(value); },
     setCaption: function (n, caption) { accelerated(elements[n].caption, caption); },
+    // The picture is drawn with the next frame's painting (its pixels copied now).
     setGlyph: function (n, ptr, width, height) {
       var r = elements[n];
       r.glyph.textContent = '';
       r.glyph.hidden = !ptr;
-      if (ptr) r.glyph.appendChild(pixels(ptr, width, height));
+      if (!ptr) return;
+      glyphs.push({span: r.glyph, rgba: HEAPU8.slice(ptr, ptr + width * height * 4), width: width, height: height});
+      LumetraPage.askFrame();
     },
     setDefaultFrame: function (n, framed) { elements[n].el.classList.toggle('default', !!framed); },
     attribute: function (n, name, value) {
@@ -595,6 +602,7 @@ var LumetraPage = (function () {
       frameAsked = true;
       requestAnimationFrame(function () {
         frameAsked = false;
+        glyphs.splice(0).forEach(function (g) { g.span.appendChild(picture(g.rgba, g.width, g.height)); });
         call('frame', []);
       });
     },
