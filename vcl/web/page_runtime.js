@@ -350,7 +350,8 @@ var LumetraPage = (function () {
       var style = document.createElement('style');
       style.textContent = css;
       document.head.appendChild(style);
-      measure = document.createElement('canvas').getContext('2d');
+      measure = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1).getContext('2d')
+                                                       : document.createElement('canvas').getContext('2d');
       window.addEventListener('keydown', onKey, true);
       document.addEventListener('focusin', onFocusIn);
       document.addEventListener('focusout', onFocusOut);

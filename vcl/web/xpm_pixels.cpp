@@ -14,8 +14,10 @@ XpmPixels DecodeXpm(const char* const* xpm, XpmKey key) {
     if (!xpm || std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 || width <= 0 ||
         height <= 0 || colours <= 0 || perPixel <= 0 || width > 1024 || height > 1024)
         return {};
-    // Each colour line: the pixel's characters, then "c" and "#RRGGBB" or "None".
+    // Each colour line: the pixel's characters, then "c" and "#RRGGBB" or "None". Pixels of
+    // one character (all of the program's images) are looked up by that character.
     std::map<std::string, std::array<unsigned char, 4>> palette;
+    std::array<const std::array<unsigned char, 4>*, 256> byCharacter{};
     for (int i = 1; i <= colours; ++i) {
         const char* line = xpm[i];
         if (std::strlen(line) < std::size_t(perPixel)) return {};
@@ -28,14 +30,22 @@ XpmPixels DecodeXpm(const char* const* xpm, XpmKey key) {
             rgba = {static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8), static_cast<unsigned char>(rgb), 255};
         palette[std::string(line, std::size_t(perPixel))] = rgba;
     }
+    if (perPixel == 1)
+        for (const auto& [key, rgba] : palette) byCharacter[static_cast<unsigned char>(key[0])] = &rgba;
     XpmPixels pixels{width, height, std::vector<unsigned char>(std::size_t(width) * std::size_t(height) * 4)};
     for (int y = 0; y < height; ++y) {
         const char* row = xpm[1 + colours + y];
         if (std::strlen(row) < std::size_t(width) * std::size_t(perPixel)) return {};
         for (int x = 0; x < width; ++x) {
-            const auto at = palette.find(std::string(row + std::size_t(x) * std::size_t(perPixel), std::size_t(perPixel)));
-            if (at == palette.end()) return {};
-            std::memcpy(&pixels.Rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4], at->second.data(), 4);
+            const char* code = row + std::size_t(x) * std::size_t(perPixel);
+            const std::array<unsigned char, 4>* rgba = nullptr;
+            if (perPixel == 1) {
+                rgba = byCharacter[static_cast<unsigned char>(*code)];
+            } else if (const auto at = palette.find(std::string(code, std::size_t(perPixel))); at != palette.end()) {
+                rgba = &at->second;
+            }
+            if (!rgba) return {};
+            std::memcpy(&pixels.Rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4], rgba->data(), 4);
         }
     }
     if (key == XpmKey::BottomLeft) {
