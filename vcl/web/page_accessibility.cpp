@@ -63,8 +63,9 @@ void Set(int element, Shown& shown, const char* name, const std::optional<std::s
     page::Attribute(element, name, value->c_str());
 }
 
-std::optional<std::string> Unless(bool empty, const std::string& value) {
-    return empty ? std::nullopt : std::optional<std::string>(value);
+// The value where the attribute applies, else none (the attribute goes).
+std::optional<std::string> Given(bool applies, const std::string& value) {
+    return applies ? std::optional<std::string>(value) : std::nullopt;
 }
 
 // The ARIA role of what the control is; the page's own element gives the rest (a button, an
@@ -74,7 +75,7 @@ std::optional<std::string> Role(const TControl& control, const TAccessibleInfo& 
     case TAccessibleRole::Graphic: return "img";
     case TAccessibleRole::StaticText:
         // Words that a caption names, as a read-out its label; plain words otherwise.
-        return Unless(info.Name == control.AccessibleCaption(), "group");
+        return Given(info.Name != control.AccessibleCaption(), "group");
     case TAccessibleRole::Grouping:
     case TAccessibleRole::Pane: return "group";
     case TAccessibleRole::SpinBox: return "spinbutton";
@@ -99,17 +100,17 @@ void Describe(const TControl& control, int element, Shown& shown) {
     const auto* windowed = dynamic_cast<const TWinControl*>(&control);
     // A radio group's element is a radio group already.
     if (!dynamic_cast<const TRadioGroup*>(&control)) Set(element, shown, "role", Role(control, info));
-    Set(element, shown, "aria-hidden", Unless(!info.Ignored, "true"));
+    Set(element, shown, "aria-hidden", Given(info.Ignored, "true"));
     // A caption that names the control is referred to, as a form's label names its field.
     const bool byLabel = info.LabelledBy && info.Name == info.LabelledBy->AccessibleCaption();
-    Set(element, shown, "aria-labelledby", Unless(!byLabel, "lumetra-" + (byLabel ? info.LabelledBy->Name() : "")));
+    Set(element, shown, "aria-labelledby", Given(byLabel, byLabel ? "lumetra-" + info.LabelledBy->Name() : ""));
     const bool plainWords = control.AccessibleRole() == TAccessibleRole::StaticText && !Role(control, info);
-    Set(element, shown, "aria-label", Unless(byLabel || plainWords || info.Name.empty(), info.Name));
+    Set(element, shown, "aria-label", Given(!byLabel && !plainWords && !info.Name.empty(), info.Name));
     std::string description = info.Description;
     if (description.empty() && control.AccessibleRole() == TAccessibleRole::Graphic && info.Text) description = *info.Text;
-    Set(element, shown, "aria-description", Unless(description.empty(), description));
-    Set(element, shown, "aria-pressed", Unless(!info.Checked, *info.Checked ? "true" : "false"));
-    if (windowed) Set(element, shown, "aria-keyshortcuts", Unless(!windowed->Accelerator(), KeyShortcuts(*windowed)));
+    Set(element, shown, "aria-description", Given(!description.empty(), description));
+    Set(element, shown, "aria-pressed", Given(info.Checked.has_value(), info.Checked.value_or(false) ? "true" : "false"));
+    if (windowed) Set(element, shown, "aria-keyshortcuts", Given(windowed->Accelerator() != 0, KeyShortcuts(*windowed)));
     if (const auto* upDown = dynamic_cast<const TUpDown*>(&control)) {
         Set(element, shown, "aria-valuenow", std::to_string(upDown->Position()));
         Set(element, shown, "aria-valuemin", std::to_string(upDown->Min()));

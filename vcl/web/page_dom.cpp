@@ -13,7 +13,6 @@ EM_JS(void, lumetra_end, (), { LumetraPage.end(); });
 EM_JS(int, lumetra_add_face, (const char* family, const unsigned char* bytes, int size),
       { return LumetraPage.addFace(UTF8ToString(family), bytes, size); });
 EM_JS(int, lumetra_font, (const char* css), { return LumetraPage.font(UTF8ToString(css)); });
-EM_JS(int, lumetra_font_ascent, (int font), { return LumetraPage.fontAscent(font); });
 EM_JS(int, lumetra_font_height, (int font), { return LumetraPage.fontHeight(font); });
 EM_JS(int, lumetra_text_width, (int font, const char* text), { return LumetraPage.textWidth(font, UTF8ToString(text)); });
 EM_JS(int, lumetra_create, (int kind), { return LumetraPage.create(kind); });
@@ -88,7 +87,6 @@ bool AddFace(const std::string& family, const unsigned char* bytes, int size) {
     return lumetra_add_face(family.c_str(), bytes, size) != 0;
 }
 int Font(const std::string& css) { return lumetra_font(css.c_str()); }
-int FontAscent(int font) { return lumetra_font_ascent(font); }
 int FontHeight(int font) { return lumetra_font_height(font); }
 int TextWidth(int font, const std::string& text) { return lumetra_text_width(font, text.c_str()); }
 

@@ -16,7 +16,6 @@ void End();
 
 bool AddFace(const std::string& family, const unsigned char* bytes, int size);
 int Font(const std::string& css);
-int FontAscent(int font);
 int FontHeight(int font);
 int TextWidth(int font, const std::string& text);
 

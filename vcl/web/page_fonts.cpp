@@ -42,7 +42,6 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     if (const auto at = known.find(key); at != known.end()) return at->second;
     auto resolved = std::make_shared<TFont::Resolved>();
     resolved->font = page::Font(CssFont(name, height, style));
-    resolved->ascent = page::FontAscent(resolved->font);
     resolved->height = page::FontHeight(resolved->font);
     resolved->faces = facesGeneration;
     return known[key] = std::move(resolved);

@@ -15,7 +15,6 @@ namespace vcl {
 
 struct TFont::Resolved {
     int font = 0;   // the page's number of the font
-    int ascent = 0;
     int height = 0;
     // The set of faces it was resolved among: once the program's faces are given, a font
     // resolved before is resolved again.

@@ -402,7 +402,6 @@ var LumetraPage = (function () {
       fonts.push({css: cssFont, ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent)});
       return fonts.length - 1;
     },
-    fontAscent: function (font) { return fonts[font].ascent; },
     fontHeight: function (font) { return fonts[font].height; },
     textWidth: function (font, text) {
       if (measure.font !== fonts[font].css) measure.font = fonts[font].css;

@@ -253,7 +253,7 @@ void PageWindow::PaintUpDown() {
     const int pressed = page::PressedHalf(element_);
     const int half = height_ / 2;
     const auto face = [&](int top, int bottom, bool down) {
-        if (down) page::FillRect(0, top, width_, bottom - top + 1, 0xdcdcdc);
+        page::FillRect(0, top, width_, bottom - top + 1, down ? 0xdcdcdc : 0xefefef);
         page::FillRect(0, top, width_, 1, down ? 0xbebebe : 0xffffff);
         page::FillRect(0, top, 1, bottom - top + 1, down ? 0xbebebe : 0xffffff);
         page::FillRect(0, bottom, width_, 1, 0xbebebe);
