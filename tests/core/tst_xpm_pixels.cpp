@@ -41,9 +41,10 @@ TEST(XpmPixels, MalformedImagesGiveNoPixels) {
     const char* const shortRow[] = {"3 1 1 1", ". c #000000", ".."};
     const char* const unknownColour[] = {"2 1 1 1", ". c #000000", ".y"};
     const char* const badHeader[] = {"2 x 1 1", ". c #000000", ".."};
+    const char* const shortHeader[] = {"2 1 1", ". c #000000", ".."};
     const char* const noColourKey[] = {"2 1 1 1", ". #000000", ".."};
     const char* const huge[] = {"100000 1 1 1", ". c #000000", ".."};
-    for (const char* const* xpm : {shortRow, unknownColour, badHeader, noColourKey, huge}) {
+    for (const char* const* xpm : {shortRow, unknownColour, badHeader, shortHeader, noColourKey, huge}) {
         const web::XpmPixels pixels = DecodeXpm(xpm, XpmKey::BottomLeft);
         EXPECT_EQ(pixels.Width, 0) << xpm[0];
         EXPECT_TRUE(pixels.Rgba.empty()) << xpm[0];

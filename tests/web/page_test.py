@@ -654,6 +654,22 @@ class PageChecks:
         self.key("Enter")
         self.assertNotEqual(self.board(), self.start, "Enter after the box did not confirm the colour")
 
+    def test_a_browser_it_cannot_start_in_says_so(self):
+        """Where the browser lacks what the program needs to start (here: DecompressionStream,
+        which unpacks its WebAssembly), the page says so instead of staying blank."""
+        b = self.browser
+        script = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.DecompressionStream;"})["identifier"]
+        try:
+            b.navigate("about:blank")
+            b.navigate(self.url, timeout=60)
+            self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'failed'", timeout=10),
+                            f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
+            line = b.evaluate("""(() => { const e = document.getElementById('lumetra-failed');
+                return e && e.getClientRects().length > 0 ? e.textContent.trim() : null; })()""")
+            self.assertEqual(line, "Lumetra kann in diesem Browser nicht starten. Bitte einen aktuellen Browser verwenden.")
+        finally:
+            b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
     # ---- The picture -----------------------------------------------------------------------
 
     def test_screenshot_beside_the_desktop(self):

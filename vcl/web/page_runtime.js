@@ -8,23 +8,41 @@
 // which do all the rules; what they leave to the browser (a click on a focused button by Space,
 // a radio item checked by the mouse) is the browser's own behaviour of that element.
 
-// The program's WebAssembly lies in the page's script as base64 (wasmBinaryFile, a data URL):
-// decoded at once by the browser where it can, rather than fetched from the data URL, which
-// goes through the browser's network process and costs the start a good part of its time.
+// The program's WebAssembly lies in the page gzip-compressed and base64-encoded, in the data
+// block before this script: half the text of the plain module, which the browser reads that
+// much sooner. It is unpacked by the browser's own DecompressionStream while the page finishes
+// loading, then compiled at once on this thread (at this size sooner than a compile elsewhere
+// and the way back); the program starts when it is ready.
 Module['instantiateWasm'] = function (imports, receive) {
-  var data = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
-  var bytes;
-  if (Uint8Array.fromBase64) {
-    bytes = Uint8Array.fromBase64(data);
-  } else {
-    var text = atob(data);
-    bytes = new Uint8Array(text.length);
-    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  function failed(error) { LumetraPage.failed(error); }
+  try {
+    var block = document.getElementById('lumetra-wasm');
+    var text = block.textContent;
+    block.remove();
+    var packed;
+    if (Uint8Array.fromBase64) {
+      packed = Uint8Array.fromBase64(text);
+    } else {
+      var binary = atob(text);
+      packed = new Uint8Array(binary.length);
+      for (var i = 0; i < binary.length; ++i) packed[i] = binary.charCodeAt(i);
+    }
+    var source = new ReadableStream({start: function (c) { c.enqueue(packed); c.close(); }});
+    new Response(source.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer().then(function (wasm) {
+      var module, instance;
+      try {
+        module = new WebAssembly.Module(wasm);
+        instance = new WebAssembly.Instance(module, imports);
+      } catch (e) {
+        failed(e);
+        return;
+      }
+      receive(instance, module);
+    }, failed);
+  } catch (e) {
+    failed(e);  // a browser without what this needs (DecompressionStream, WebAssembly)
   }
-  var module = new WebAssembly.Module(bytes);
-  var instance = new WebAssembly.Instance(module, imports);
-  receive(instance, module);
-  return instance.exports;
+  return {};
 };
 
 var LumetraPage = (function () {
@@ -37,6 +55,7 @@ var LumetraPage = (function () {
   var fonts = [];         // number → {css, ascent}
   var colors = new Map();
   var measure = null;     // a 2D context that only measures
+  var measuring = -1;     // in the font of this number
   var ctx = null;         // the context being painted
   var ratio = 1;          // and its pixels per CSS pixel
   var frameAsked = false;
@@ -47,6 +66,8 @@ var LumetraPage = (function () {
   var glyphs = [];        // buttons' pictures to draw with the next frame
   var lastSaid = '', repeatMark = '';  // the live region's last words, see say
   var pendingFocus;       // until started: the element the program gave the focus (null: none)
+  var shownYet = false;   // the program's windows stand in the page
+  var apart = [];         // until then: its forms' elements
 
   var css =
     '#lumetra{position:absolute;left:0;top:0}' +
@@ -160,6 +181,12 @@ var LumetraPage = (function () {
     if (!e.relatedTarget) call('focus_moved', [numberOf(e.target), 0]);
   }
 
+  // A click of a push button (by the mouse, or Space on the focused one), heard once for all.
+  function onClick(e) {
+    var button = e.target.closest && e.target.closest('button.lv');
+    if (button) call('click', [numberOf(button)]);
+  }
+
   // A press of the mouse anywhere puts the focus mark away until a key moves the focus again;
   // a press on the window's face (not on a control that takes the focus) leaves the focus where
   // it is.
@@ -253,7 +280,6 @@ var LumetraPage = (function () {
       r.glyph.hidden = true;
       r.caption = document.createElement('span');
       r.el.append(r.glyph, r.caption);
-      r.el.addEventListener('click', function () { call('click', [r.number]); });
       break;
     case Edit:
       r.el = document.createElement('div');
@@ -287,7 +313,10 @@ var LumetraPage = (function () {
       // it instead of taking arrows and letters for reading the page.
       r.el.setAttribute('role', 'application');
       r.el.hidden = true;
-      document.getElementById('lumetra').appendChild(r.el);
+      // Built apart from the page until the program's windows stand (see shown): elements put
+      // into a tree outside the page cost the browser a fraction of those put into the page.
+      if (shownYet) document.getElementById('lumetra').appendChild(r.el);
+      else apart.push(r.el);
     }
     return r.number;
   }
@@ -358,12 +387,15 @@ var LumetraPage = (function () {
       // On the window rather than the document: a screen reader would call every element of a
       // document that listens for mouse presses "clickable".
       window.addEventListener('mousedown', onMouseDown, true);
+      window.addEventListener('click', onClick);
       window.addEventListener('resize', onResize);
     },
     // The window stands and is painted at the next frame ("shown"); right after that frame, what
     // the first one can do without (the page's accessibility, its icon) is made, and the
     // program takes input as a whole ("running").
     shown: function () {
+      shownYet = true;
+      document.getElementById('lumetra').append.apply(document.getElementById('lumetra'), apart.splice(0));
       document.body.dataset.lumetra = 'shown';
       requestAnimationFrame(function () {
         setTimeout(function () {
@@ -376,6 +408,15 @@ var LumetraPage = (function () {
           document.body.dataset.lumetra = 'running';
         }, 0);
       });
+    },
+    // The program could not start in this browser (too old for its WebAssembly, say): the page
+    // says so instead of staying blank.
+    failed: function (error) {
+      ended = true;
+      var line = document.getElementById('lumetra-failed');
+      if (line) line.hidden = false;
+      document.body.dataset.lumetra = 'failed';
+      console.error(error);
     },
     // The program ended: nothing takes input any more, and the page says so.
     end: function () {
@@ -397,6 +438,7 @@ var LumetraPage = (function () {
     },
     font: function (cssFont) {
       measure.font = cssFont;
+      measuring = fonts.length;
       var m = measure.measureText('');
       var ascent = Math.round(m.fontBoundingBoxAscent);
       fonts.push({css: cssFont, ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent)});
@@ -404,7 +446,7 @@ var LumetraPage = (function () {
     },
     fontHeight: function (font) { return fonts[font].height; },
     textWidth: function (font, text) {
-      if (measure.font !== fonts[font].css) measure.font = fonts[font].css;
+      if (font !== measuring) measure.font = fonts[measuring = font].css;
       return Math.round(measure.measureText(text).width);
     },
 

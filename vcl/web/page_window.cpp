@@ -136,13 +136,17 @@ void PageWindow::InvalidateClient(const TRect& rect) {
     // while Enter would click it.
     if (kind_ == backend::WindowKind::PushButton) {
         const TForm* form = Control().ParentForm();
-        page::SetDefaultFrame(element_, form && form->EnterWouldClick(Control()));
+        const bool framed = form && form->EnterWouldClick(Control());
+        if (framed != defaultFrame_) page::SetDefaultFrame(element_, defaultFrame_ = framed);
         return;
     }
     if (!Painted(kind_) || Empty(rect)) return;
-    if (Empty(dirty_)) Waiting().push_back(this);
+    // A frame is asked for by the first window that waits for one.
+    if (Empty(dirty_)) {
+        if (Waiting().empty()) page::AskFrame();
+        Waiting().push_back(this);
+    }
     dirty_ = Union(dirty_, rect);
-    page::AskFrame();
 }
 
 bool PageWindow::HasFocus() const { return page::HasFocus(element_); }

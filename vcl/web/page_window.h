@@ -69,6 +69,7 @@ private:
     int width_ = 0, height_ = 0;
     int font_ = -1;  // the page's font last given to the element
     TRect dirty_{};  // the part of the client area to paint at the next frame; empty: none
+    bool defaultFrame_ = false;  // a push button's extra frame while Enter would click it
 };
 
 // Shows the picture as the page's icon: the largest there is, else the XPM image.

@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xpm_pixels.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 
 namespace vcl::web {
 
+namespace {
+
+// The numbers at the start of text, separated by spaces, into values; false if there are fewer.
+// (By hand rather than by sscanf, which alone would be a tenth of the page's code.)
+bool ReadNumbers(const char* text, std::span<int> values) {
+    const char* end = text + std::strlen(text);
+    for (int& value : values) {
+        while (text < end && *text == ' ') ++text;
+        const auto [next, error] = std::from_chars(text, end, value);
+        if (error != std::errc()) return false;
+        text = next;
+    }
+    return true;
+}
+
+}  // namespace
+
 XpmPixels DecodeXpm(const char* const* xpm, XpmKey key) {
-    int width = 0, height = 0, colours = 0, perPixel = 0;
-    if (!xpm || std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 || width <= 0 ||
-        height <= 0 || colours <= 0 || perPixel <= 0 || width > 1024 || height > 1024)
-        return {};
+    std::array<int, 4> header{};
+    if (!xpm || !ReadNumbers(xpm[0], header)) return {};
+    const auto [width, height, colours, perPixel] = header;
+    if (width <= 0 || height <= 0 || colours <= 0 || perPixel <= 0 || width > 1024 || height > 1024) return {};
     // Each colour line: the pixel's characters, then "c" and "#RRGGBB" or "None". Pixels of
     // one character (all of the program's images) are looked up by that character.
     std::map<std::string, std::array<unsigned char, 4>> palette;
@@ -26,7 +45,8 @@ XpmPixels DecodeXpm(const char* const* xpm, XpmKey key) {
         value += 3;
         std::array<unsigned char, 4> rgba{0, 0, 0, 0};
         unsigned rgb = 0;
-        if (std::sscanf(value, "#%6x", &rgb) == 1)
+        const char* digits = value + 1;
+        if (*value == '#' && std::from_chars(digits, digits + std::min<std::size_t>(6, std::strlen(digits)), rgb, 16).ec == std::errc())
             rgba = {static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8), static_cast<unsigned char>(rgb), 255};
         palette[std::string(line, std::size_t(perPixel))] = rgba;
     }
