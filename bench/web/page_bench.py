@@ -5,7 +5,9 @@ and each figure is the median over the runs. Prints a Markdown table.
 
 - first frame: from the start of navigation to the first frame drawn once the window is shown
   (body's data-lumetra is "shown" or "running"; for the floor: once the page has loaded), as the page's own
-  clock sees it, and the browser's first contentful paint;
+  clock sees it, and the browser's first contentful paint; and the median of the page's first
+  frame divided by the floor's of the same pair (the machine's speed drifts between runs, much
+  less within a pair);
 - switch: from the mouse press on the rightmost position button (after the colour is confirmed)
   to the first frame drawn after the button shows itself pressed or released;
 - the file's size.
@@ -139,6 +141,10 @@ def main():
         f, p = median("floor", pick), median("page", pick)
         verdict = f"<= {target:.2f}: {'met' if p / f <= target else 'not met'}" if target else "-"
         print(f"| {name} | {f:.1f} | {p:.1f} | {p - f:+.1f} | {p / f:.2f} | {verdict} |")
+    # Each page run beside the floor run just before it: the machine's speed drifts between runs,
+    # much less within a pair.
+    paired = statistics.median(page[0] / floor[0] for floor, page in zip(runs["floor"], runs["page"]))
+    print(f"| first frame, page ÷ floor of each pair | - | - | - | {paired:.2f} | <= 1.50: {'met' if paired <= 1.5 else 'not met'} |")
     size_target = "<= 1 MiB: " + ("met" if sizes["page"] <= 1 << 20 else "not met")
     print(f"| file size (bytes) | {sizes['floor']} | {sizes['page']} | {sizes['page'] - sizes['floor']:+d} | - | {size_target} |")
 
