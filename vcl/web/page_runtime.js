@@ -395,7 +395,8 @@ var LumetraPage = (function () {
     // program takes input as a whole ("running").
     shown: function () {
       shownYet = true;
-      document.getElementById('lumetra').append.apply(document.getElementById('lumetra'), apart.splice(0));
+      var root = document.getElementById('lumetra');
+      root.append.apply(root, apart.splice(0));
       document.body.dataset.lumetra = 'shown';
       requestAnimationFrame(function () {
         setTimeout(function () {
