@@ -113,15 +113,18 @@ var LumetraPage = (function () {
     return n;
   }
 
-  // The canvas of a window the program paints. It is sized (and its context made) when first
-  // painted on; a window whose face is one colour and nothing else has none (see face).
+  // The canvas of a window the program paints, beneath its children. It is made (and its
+  // context) when first painted on; a window whose face is one colour and nothing else has none
+  // (see face).
   function canvasFor(r) {
     var c = document.createElement('canvas');
     c.className = 'lc';
     c.setAttribute('aria-hidden', 'true');
     c.width = 0;
     c.height = 0;
-    r.el.appendChild(c);
+    c.style.width = r.width + 'px';
+    c.style.height = r.height + 'px';
+    r.el.insertBefore(c, r.el.firstChild);
     r.canvas = c;
   }
 
@@ -275,11 +278,8 @@ var LumetraPage = (function () {
     case PushButton:
       r.el = document.createElement('button');
       r.el.type = 'button';
-      r.glyph = document.createElement('span');
-      r.glyph.className = 'lg';
-      r.glyph.hidden = true;
       r.caption = document.createElement('span');
-      r.el.append(r.glyph, r.caption);
+      r.el.appendChild(r.caption);
       break;
     case Edit:
       r.el = document.createElement('div');
@@ -292,11 +292,9 @@ var LumetraPage = (function () {
     case RadioGroup:
       // Its radio buttons in a fieldset; the frame and caption are painted on its canvas.
       r.el = document.createElement('fieldset');
-      canvasFor(r);
       break;
     default:
       r.el = document.createElement('div');
-      canvasFor(r);
     }
     r.el.classList.add('lv');
     // Out of the browser's own tab order; a container (a static text) is made focusable only
@@ -548,6 +546,12 @@ var LumetraPage = (function () {
     // The picture is drawn with the next frame's painting (its pixels copied now).
     setGlyph: function (n, ptr, width, height) {
       var r = elements[n];
+      if (!r.glyph) {
+        if (!ptr) return;
+        r.glyph = document.createElement('span');
+        r.glyph.className = 'lg';
+        r.el.insertBefore(r.glyph, r.caption);
+      }
       r.glyph.textContent = '';
       r.glyph.hidden = !ptr;
       if (!ptr) return;
@@ -653,6 +657,7 @@ var LumetraPage = (function () {
     // window's size and ratio, blank: then the whole window is to be painted.
     beginPaint: function (n, left, top, width, height) {
       var r = elements[n];
+      if (!r.canvas) canvasFor(r);
       var c = r.canvas;
       ratio = window.devicePixelRatio || 1;
       var w = Math.max(1, Math.round(r.width * ratio)), h = Math.max(1, Math.round(r.height * ratio));
@@ -678,8 +683,10 @@ var LumetraPage = (function () {
     face: function (n, value) {
       var r = elements[n];
       r.el.style.backgroundColor = color(value);
-      r.canvas.width = 0;
-      r.canvas.height = 0;
+      if (r.canvas) {
+        r.canvas.width = 0;
+        r.canvas.height = 0;
+      }
     },
     endPaint: function () { ctx.restore(); },
     // Moves the origin to a painted control's top-left corner (no clipping: the program clips
