@@ -128,8 +128,9 @@ def main():
         values = [v for run in runs[kind] for v in pick(run) if v is not None]
         return statistics.median(values) if values else float("nan")
 
+    first_frame_target = 1.5
     rows = [
-        ("navigation → first frame shown (ms)", lambda run: [run[0]], 1.5),
+        ("navigation → first frame shown (ms)", lambda run: [run[0]], first_frame_target),
         ("first contentful paint (ms)", lambda run: [run[1]], None),
         ("switch: mouse press → frame showing it (ms)", lambda run: run[2], None),
     ]
@@ -144,7 +145,8 @@ def main():
     # Each page run beside the floor run just before it: the machine's speed drifts between runs,
     # much less within a pair.
     paired = statistics.median(page[0] / floor[0] for floor, page in zip(runs["floor"], runs["page"]))
-    print(f"| first frame, page ÷ floor of each pair | - | - | - | {paired:.2f} | <= 1.50: {'met' if paired <= 1.5 else 'not met'} |")
+    verdict = f"<= {first_frame_target:.2f}: {'met' if paired <= first_frame_target else 'not met'}"
+    print(f"| first frame, page ÷ floor of each pair | - | - | - | {paired:.2f} | {verdict} |")
     size_target = "<= 1 MiB: " + ("met" if sizes["page"] <= 1 << 20 else "not met")
     print(f"| file size (bytes) | {sizes['floor']} | {sizes['page']} | {sizes['page'] - sizes['floor']:+d} | - | {size_target} |")
 

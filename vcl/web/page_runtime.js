@@ -113,9 +113,9 @@ var LumetraPage = (function () {
     return n;
   }
 
-  // The canvas of a window the program paints, beneath its children. It is made (and its
-  // context) when first painted on; a window whose face is one colour and nothing else has none
-  // (see face).
+  // The canvas of a window the program paints, beneath its children. It and its context are
+  // made when the window is first painted; a window whose face is one colour and nothing else
+  // has none (see face).
   function canvasFor(r) {
     var c = document.createElement('canvas');
     c.className = 'lc';
