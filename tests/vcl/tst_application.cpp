@@ -11,6 +11,7 @@
 #include "widget_host.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -131,7 +132,7 @@ private slots:
     }
 
     // The real message box, once: the stop icon, one OK button, the title as caption and the
-    // message as text. While it is open the window takes no input (a click on one of its
+    // message as text, drawn. While it is open the window takes no input (a click on one of its
     // buttons runs nothing); once it is dismissed, the control that had the focus has it again.
     void errorBoxIsModalAndGivesTheFocusBack() {
         TForm form(&TestApplication());
@@ -158,12 +159,20 @@ private slots:
             bool okButton = false;
             QString caption, text;
             int otherClicks = -1;
+            bool textInked = false;
         } seen;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             seen = {true, box->icon(), int(box->buttons().size()), box->button(QMessageBox::Ok) != nullptr,
                     box->windowTitle(), box->text(), -1};
+            // The text is drawn, in a face the program has: its label shows dark pixels.
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == box->text()) {
+                    const QImage image = label->grab().toImage();
+                    for (int y = 0; y < image.height() && !seen.textInked; ++y)
+                        for (int x = 0; x < image.width() && !seen.textInked; ++x) seen.textInked = qGray(image.pixel(x, y)) < 100;
+                }
             clickOther();
             seen.otherClicks = otherClicks;
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
@@ -182,6 +191,7 @@ private slots:
         QVERIFY(seen.okButton);
         QCOMPARE(seen.caption, "tst_vcl_application");
         QCOMPARE(seen.text, "'x' ist kein gültiger Integerwert.");
+        QVERIFY(seen.textInked);
         QCOMPARE(seen.otherClicks, 1);  // the window took no input
         QVERIFY(!QApplication::activeModalWidget());
         // (Activating the window again is the window system's part; the window keeps its focus.)

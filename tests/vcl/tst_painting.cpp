@@ -18,6 +18,8 @@
 
 #include <QtTest>
 
+#include <fontconfig/fontconfig.h>
+
 using namespace vcl;
 
 namespace {
@@ -128,6 +130,37 @@ private slots:
         for (int x = 20; x < 20 + label->Width(); ++x)
             for (int y = 20; y < 20 + label->Height(); ++y) hasInk |= qGray(image.pixel(x, y)) < 100;
         QVERIFY(hasInk);
+    }
+
+    // A character beyond the program's faces draws in a face of the system that has it, not as
+    // the faces' empty box: two such characters look different, a character no face has at all
+    // looks like neither. The window's own texts need no such face (the look tests show it).
+    void charactersBeyondTheFacesDraw() {
+        FcConfig* system = FcInitLoadConfigAndFonts();
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":charset=3a9 3a3"));
+        FcObjectSet* file = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* faces = FcFontList(system, pattern, file);
+        const bool systemHasThem = faces && faces->nfont > 0;
+        FcFontSetDestroy(faces);
+        FcObjectSetDestroy(file);
+        FcPatternDestroy(pattern);
+        FcConfigDestroy(system);
+        if (!systemHasThem) QSKIP("no face of the system has Greek capitals");
+
+        Board board;
+        QVERIFY(board.exposed);
+        auto textImage = [&](const char* caption) {
+            auto* label = new TLabel(&board.form);
+            label->SetParent(board.panel);
+            label->SetBounds(20, 20, 0, 0);
+            label->SetCaption(caption);
+            const QImage image = board.Grab().copy(20, 20, 12, 13);
+            delete label;
+            return image;
+        };
+        const QImage omega = textImage("\u03A9"), sigma = textImage("\u03A3"), none = textImage("\U0010FFFD");
+        QVERIFY(omega != sigma);
+        QVERIFY(omega != none);
     }
 
     // A change of a text's font that keeps its size (colour, underline) still reaches the screen.

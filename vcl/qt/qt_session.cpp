@@ -3,6 +3,7 @@
 
 #include "accessible_events.h"
 #include "display_connection.h"
+#include "font_configuration.h"
 #include "font_faces.h"
 #include "form_window.h"
 #include "qt_graphics.h"
@@ -19,6 +20,7 @@
 namespace vcl::detail {
 
 QtSession::QtSession(int argc, char** argv, TDisplayFailureWording word) {
+    UseOwnFontConfiguration();
     if (!QApplication::instance()) {
         programName_ = argc > 0 && argv && argv[0] ? argv[0] : "";
         arguments_[0] = programName_.data();

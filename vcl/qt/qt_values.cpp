@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_values.h"
 
+#include "font_configuration.h"
+
 #include <QIconEngine>
 #include <QImage>
 #include <QPixmap>
 
-
 namespace vcl::detail {
+
+QString ToQString(const std::string& text) {
+    QString converted = QString::fromStdString(text);
+    // A character beyond U+00FF takes two bytes or more in UTF-8, the first of them 0xC4 or above.
+    for (const char byte : text)
+        if (static_cast<unsigned char>(byte) >= 0xC4) {
+            CoverCharacters(converted);
+            break;
+        }
+    return converted;
+}
 
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);

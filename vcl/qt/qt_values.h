@@ -20,7 +20,9 @@ QColor ToQColor(TColor color);
 // The XPM picture for a device pixel ratio of 1, and the larger pictures for denser displays.
 // Malformed larger pictures (size not Side x Side x 4 bytes) are left out.
 QIcon ToQIcon(const char* const* xpm, TLargerIcons larger);
-inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+// Every text of the layer reaches the toolkit here; characters beyond the program's faces are
+// made drawable on the way (font_configuration.h).
+QString ToQString(const std::string& text);
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
 
 }  // namespace detail
