@@ -197,7 +197,10 @@ def said_in_order(said, expected):
 
 
 # The lesson: each key, and what Orca must say after it (every text, in this order) and what it
-# must not say. Orca's "where am I" is KP_Enter in its desktop layout.
+# must not say. Orca's "where am I" is KP_Enter in its desktop layout, and its flat review the
+# keypad with Num Lock off: the keys are named by what they type then (KP_Home is 7, KP_Prior 9).
+# Named by their digits, xdotool would switch Num Lock on to type them, and with Num Lock on the
+# keypad types digits, which Orca leaves to the program.
 LESSON = [
     ("Return", ["Farbe Gelb bestätigt", "Anzahl der Bitstellen"], ["Farbwahl OK?"]),
     ("plus", ["Anzahl der Bitstellen 2"], []),
@@ -207,16 +210,16 @@ LESSON = [
     ("space", ["Wertigkeit 2, an, Gesamtwert 3"], ["ausgewählt"]),
     # Flat review, line by line upwards from the status bar: every read-out with its value, the
     # count and the indicator's colour, read without touching the board.
-    ("Insert+KP_9", ["Statusleiste"], []),
-    ("KP_7", ["Aktuell geschaltener Gesamtwert: 3"], []),
-    ("KP_7", ["Schließen"], []),
-    ("KP_7", ["1"], []),  # the highest power's exponent, set above its caption
-    ("KP_7", ["Aktuell geschaltener Bitwert: 2"], []),
-    ("KP_7", ["höchste Potenz von 2"], []),
-    ("KP_7", ["Aktuell geschaltenes Bit: 1"], []),
-    ("KP_7", ["ausgewählt Gelb"], []),
-    ("KP_7", ["Anzahl der Bitstellen 2"], []),
-    ("KP_7", ["gelb"], []),  # the indicators of the bits that are on
+    ("Insert+KP_Prior", ["Statusleiste"], []),
+    ("KP_Home", ["Aktuell geschaltener Gesamtwert: 3"], []),
+    ("KP_Home", ["Schließen"], []),
+    ("KP_Home", ["1"], []),  # the highest power's exponent, set above its caption
+    ("KP_Home", ["Aktuell geschaltener Bitwert: 2"], []),
+    ("KP_Home", ["höchste Potenz von 2"], []),
+    ("KP_Home", ["Aktuell geschaltenes Bit: 1"], []),
+    ("KP_Home", ["ausgewählt Gelb"], []),
+    ("KP_Home", ["Anzahl der Bitstellen 2"], []),
+    ("KP_Home", ["gelb"], []),  # the indicators of the bits that are on
     ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
     ("plus", ["Anzahl der Bitstellen 3"], ["Wertigkeit"]),
     # The count's news does not stick to the focused button.
@@ -229,8 +232,9 @@ LESSON = [
     ("Tab", ["RESET"], []),
     ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
 ]
-# Never heard: the toolkit's English, and what Orca says when it is sent something it cannot speak.
-NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus"]
+# Never heard: the toolkit's English, what Orca says when it is sent something it cannot speak, and
+# Num Lock switched (the keypad's keys would not reach Orca's flat review).
+NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus", "Nummernblock"]
 
 
 def check(key, said, expected, forbidden):
