@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser backend's XPM decoding (plain C++, so it is tested here): the buttons' glyphs with
+// The XPM decoding every backend draws the glyphs and the icon with: the buttons' glyphs with
 // their key colour made transparent, and images that do not decode giving no pixels rather
 // than reading past their rows.
 
 #include "vcl/glyphs.h"
-#include "xpm_pixels.h"
+#include "vcl/xpm_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 using namespace vcl;
-using web::DecodeXpm;
-using web::XpmKey;
 
 namespace {
 
-std::array<int, 4> Pixel(const web::XpmPixels& p, int x, int y) {
+std::array<int, 4> Pixel(const XpmPixels& p, int x, int y) {
     const std::size_t at = (std::size_t(y) * std::size_t(p.Width) + std::size_t(x)) * 4;
     return {p.Rgba[at], p.Rgba[at + 1], p.Rgba[at + 2], p.Rgba[at + 3]};
 }
@@ -24,7 +22,7 @@ std::array<int, 4> Pixel(const web::XpmPixels& p, int x, int y) {
 }  // namespace
 
 TEST(XpmPixels, GlyphKeyColourIsTransparent) {
-    const web::XpmPixels ok = DecodeXpm(glyphs::kOk, XpmKey::BottomLeft);
+    const XpmPixels ok = DecodeXpm(glyphs::kOk, XpmKey::BottomLeft);
     ASSERT_EQ(ok.Width, 36);
     ASSERT_EQ(ok.Height, 18);
     EXPECT_EQ(Pixel(ok, 0, 17)[3], 0);                               // the key colour
@@ -32,7 +30,7 @@ TEST(XpmPixels, GlyphKeyColourIsTransparent) {
     // Without the key, olive stays olive; "None" is transparent either way.
     EXPECT_EQ(Pixel(DecodeXpm(glyphs::kOk, XpmKey::None), 0, 17), (std::array<int, 4>{0x80, 0x80, 0x00, 255}));
     const char* const withNone[] = {"2 1 2 1", ". c None", "x c #0000FF", ".x"};
-    const web::XpmPixels none = DecodeXpm(withNone, XpmKey::None);
+    const XpmPixels none = DecodeXpm(withNone, XpmKey::None);
     EXPECT_EQ(Pixel(none, 0, 0)[3], 0);
     EXPECT_EQ(Pixel(none, 1, 0), (std::array<int, 4>{0, 0, 255, 255}));
 }
@@ -45,7 +43,7 @@ TEST(XpmPixels, MalformedImagesGiveNoPixels) {
     const char* const noColourKey[] = {"2 1 1 1", ". #000000", ".."};
     const char* const huge[] = {"100000 1 1 1", ". c #000000", ".."};
     for (const char* const* xpm : {shortRow, unknownColour, badHeader, shortHeader, noColourKey, huge}) {
-        const web::XpmPixels pixels = DecodeXpm(xpm, XpmKey::BottomLeft);
+        const XpmPixels pixels = DecodeXpm(xpm, XpmKey::BottomLeft);
         EXPECT_EQ(pixels.Width, 0) << xpm[0];
         EXPECT_TRUE(pixels.Rgba.empty()) << xpm[0];
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "glyph_icon.h"
 
+#include "qt_values.h"
 #include "vcl/glyphs.h"
 
-#include <QBitmap>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -140,9 +140,7 @@ private:
     // gives the colour that is drawn transparent.
     QPixmap PixelPicture(QIcon::Mode mode) {
         if (pair_.isNull()) {
-            pair_ = QPixmap(PixelPictures(glyph_));
-            const QColor key = pair_.toImage().pixelColor(0, pair_.height() - 1);
-            pair_.setMask(pair_.createMaskFromColor(key, Qt::MaskInColor));
+            pair_ = PixmapOf(DecodeXpm(PixelPictures(glyph_), XpmKey::BottomLeft));
         }
         return pair_.copy(mode == QIcon::Disabled ? kSide : 0, 0, kSide, kSide);
     }

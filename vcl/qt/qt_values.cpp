@@ -56,7 +56,7 @@ public:
 private:
     const QIcon& Icon() {
         if (icon_.isNull()) {
-            icon_.addPixmap(QPixmap(xpm_));
+            icon_.addPixmap(PixmapOf(DecodeXpm(xpm_, XpmKey::None)));
             for (const TIconPicture& picture : larger_) {
                 if (picture.Side <= 0 || picture.Rgba.size() != std::size_t(picture.Side) * picture.Side * 4) continue;
                 const QImage pixels(picture.Rgba.data(), picture.Side, picture.Side, picture.Side * 4, QImage::Format_RGBA8888);
@@ -73,7 +73,11 @@ private:
 
 }  // namespace
 
-QIcon ToQIcon(const char* const* xpm, TLargerIcons larger) { return QIcon(new DecodedWhenAsked(xpm, larger)); }
+QPixmap PixmapOf(const XpmPixels& pixels) {
+    if (pixels.Rgba.empty()) return {};
+    return QPixmap::fromImage(QImage(pixels.Rgba.data(), pixels.Width, pixels.Height, pixels.Width * 4, QImage::Format_RGBA8888));
+}
 
+QIcon ToQIcon(const char* const* xpm, TLargerIcons larger) { return QIcon(new DecodedWhenAsked(xpm, larger)); }
 
 }  // namespace vcl::detail

@@ -4,7 +4,7 @@
 #include "page_canvas.h"
 #include "page_dom.h"
 #include "page_fonts.h"
-#include "xpm_pixels.h"
+#include "vcl/xpm_pixels.h"
 #include "vcl/bit_btn.h"
 #include "vcl/form.h"
 #include "vcl/glyphs.h"

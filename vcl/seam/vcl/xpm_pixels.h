@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// XPM images (the program's icon and the buttons' glyphs are compiled in as XPM) decoded to the
-// straight RGBA pixels a page's canvas takes.
+// XPM images (the program's icon and the buttons' glyphs are compiled in as XPM) decoded to
+// straight RGBA pixels, once for every backend.
 
 #include <vector>
 
-namespace vcl::web {
+namespace vcl {
 
 struct XpmPixels {
     int Width = 0, Height = 0;
@@ -19,4 +19,4 @@ enum class XpmKey { None, BottomLeft };
 // An image that does not decode gives no pixels.
 XpmPixels DecodeXpm(const char* const* xpm, XpmKey key);
 
-}  // namespace vcl::web
+}  // namespace vcl

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "xpm_pixels.h"
+#include "vcl/xpm_pixels.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace vcl::web {
+namespace vcl {
 
 namespace {
 
@@ -78,4 +78,4 @@ XpmPixels DecodeXpm(const char* const* xpm, XpmKey key) {
     return pixels;
 }
 
-}  // namespace vcl::web
+}  // namespace vcl
