@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -16,24 +16,40 @@ namespace vcl::detail {
 
 namespace {
 
-// The top-level widget: a scroll area over the form's client area.
+// The height the controls aligned to the bottom take along the window's bottom edge.
+int BottomStrip(const TWinControl& form) {
+    int height = 0;
+    for (int i = 0; i < form.ControlCount(); ++i)
+        if (const TControl* child = form.Controls(i); child->Visible() && child->Align() == TAlign::alBottom)
+            height += child->Height();
+    return height;
+}
+
+// The top-level widget: a scroll area over the form's controls, and below it the strip of the
+// controls aligned to the bottom. Those are children of this widget itself, placed by the form
+// in its client area, which is this widget's inside: they stay along the bottom edge over the
+// whole width, with the status bar's size grip in the bottom-right corner, however small the
+// window and wherever its view is scrolled to.
 class TopLevelWidget : public QWidget {
 public:
     explicit TopLevelWidget(TWinControl& form) : form_(form) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        scrollArea_ = new QScrollArea;
+        scrollArea_ = new QScrollArea(this);
         scrollArea_->setFrameShape(QFrame::NoFrame);
         scrollArea_->setWidgetResizable(true);
         // A click that reaches no control that takes the focus (a disabled button, the up-down,
         // a panel) leaves the focus where it is, rather than handing it to the scroll area.
         scrollArea_->setFocusPolicy(Qt::TabFocus);
-        layout->addWidget(scrollArea_);
         setFocusPolicy(Qt::NoFocus);
         // Mouse presses go straight to the widget under the pointer; the window sees them here.
         qApp->installEventFilter(this);
     }
     QScrollArea* ScrollArea() const { return scrollArea_; }
+
+    // The form aligns its bottom controls to this widget's inside; the view takes the rest.
+    void LayOut() {
+        HostOf(form_).Realign();
+        scrollArea_->setGeometry(0, 0, width(), std::max(0, height() - BottomStrip(form_)));
+    }
 
     // Qt's own record that the keyboard moved the focus in this window; the style draws its
     // focus looks from it too, so it is the one place the state is kept.
@@ -57,6 +73,10 @@ protected:
             if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this)
                 SetFocusMarked(false);
         return false;
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        LayOut();
     }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
@@ -129,7 +149,18 @@ void FormWindow::SetIcon(const char* const* xpm, std::span<const TIconPicture> l
 
 void FormWindow::SetClientSize(int width, int height) { Widget()->resize(width, height); }
 
-void FormWindow::SetScrollRange(int width, int height) { Client()->setMinimumSize(width, height); }
+// The range includes the bottom strip, which lies outside the view.
+void FormWindow::SetScrollRange(int width, int height) {
+    Client()->setMinimumSize(width, std::max(0, height - BottomStrip(Control())));
+    static_cast<TopLevelWidget*>(Widget())->LayOut();  // made above
+}
+
+int FormWindow::ClientWidth() const { return Widget()->width(); }
+int FormWindow::ClientHeight() const { return Widget()->height(); }
+
+QWidget* FormWindow::ClientFor(const TWinControl& child) const {
+    return child.Align() == TAlign::alBottom ? Widget() : Client();
+}
 
 void FormWindow::Close() { Widget()->close(); }
 
