@@ -273,6 +273,10 @@ private slots:
         QVERIFY(area->height() >= 577 && area->width() >= 1153);
         if (horizontal) QCOMPARE(ScrollArea()->horizontalScrollBar()->maximum(), area->width() - ScrollArea()->viewport()->width());
         if (vertical) QCOMPARE(ScrollArea()->verticalScrollBar()->maximum(), area->height() - ScrollArea()->viewport()->height());
+        // The form's brush fills the whole range, also beyond the part in sight at first.
+        const QImage face = ScrollArea()->widget()->grab().toImage();
+        for (const QPoint corner : {QPoint(area->width() - 1, 0), QPoint(0, area->height() - 1)})
+            QCOMPARE(face.pixel(corner), Rgb(Form1->Brush().Color()));
         QWidget* bar = W(Form1->StatusBar1);
         QVERIFY(!ScrollArea()->isAncestorOf(bar));
         QVERIFY(ScrollArea()->geometry().bottom() < bar->mapTo(W(Form1), QPoint(0, 0)).y());
