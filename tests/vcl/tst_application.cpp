@@ -158,12 +158,27 @@ private slots:
             bool okButton = false;
             QString caption, text;
             int otherClicks = -1;
+            bool menu = false;
         } seen;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             seen = {true, box->icon(), int(box->buttons().size()), box->button(QMessageBox::Ok) != nullptr,
                     box->windowTitle(), box->text(), -1};
+            // The box's text can be selected, but it has no menu (the toolkit's is English).
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* popup = QApplication::activePopupWidget()) seen.menu = true, popup->close();
+            });
+            closer.start(20);
+            for (QWidget* widget : box->findChildren<QWidget*>()) {
+                if (!widget->isVisible()) continue;
+                const QPoint centre = widget->rect().center();
+                QTest::mouseClick(box->windowHandle(), Qt::RightButton, {}, widget->mapTo(box, centre));
+                QContextMenuEvent byKey(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+                QApplication::sendEvent(widget, &byKey);
+            }
+            QTest::qWait(50);
             clickOther();
             seen.otherClicks = otherClicks;
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
@@ -183,6 +198,7 @@ private slots:
         QCOMPARE(seen.caption, "tst_vcl_application");
         QCOMPARE(seen.text, "'x' ist kein gültiger Integerwert.");
         QCOMPARE(seen.otherClicks, 1);  // the window took no input
+        QVERIFY(!seen.menu);
         QVERIFY(!QApplication::activeModalWidget());
         // (Activating the window again is the window system's part; the window keeps its focus.)
         QCOMPARE(vcl::detail::HostOf(form).Widget()->focusWidget(), vcl::detail::HostOf(*failing).Widget());

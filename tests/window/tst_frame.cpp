@@ -5,11 +5,13 @@
 
 #include "tests/window/window_test.h"
 
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -296,6 +298,42 @@ private slots:
         Form1->SetClientSize(1169, 606);  // and at the designed size they go again
         QTRY_COMPARE(ScrollArea()->horizontalScrollBar()->isVisible(), false);
         QTRY_COMPARE(ScrollArea()->verticalScrollBar()->isVisible(), false);
+    }
+
+    // Every text the window shows is the program's, in German: none of the toolkit's English
+    // ones. In a window smaller than its controls, no widget (the scroll bars, the edit, the size
+    // grip, the buttons) opens a context menu, by the right mouse button or by the keyboard, and
+    // none has a tooltip or a "What's this?" text.
+    void noTextOfTheToolkit() {
+        Form1->SetClientSize(700, 450);
+        QTRY_VERIFY(ScrollArea()->verticalScrollBar()->isVisible() && ScrollArea()->horizontalScrollBar()->isVisible());
+        QStringList opened;
+        QTimer closer;  // a menu runs a loop of its own: it is noted and closed from there
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                const auto* menu = qobject_cast<QMenu*>(popup);
+                opened << (menu && !menu->actions().isEmpty() ? menu->actions().front()->text() : popup->metaObject()->className());
+                popup->close();
+            }
+        });
+        closer.start(20);
+        QList<QWidget*> widgets = W(Form1)->findChildren<QWidget*>();
+        widgets << W(Form1);
+        QList<QWidget*> tried;
+        for (QWidget* widget : widgets) {
+            QVERIFY2(widget->toolTip().isEmpty() && widget->whatsThis().isEmpty() && widget->statusTip().isEmpty(),
+                     qPrintable(widget->metaObject()->className()));
+            if (!widget->isVisible()) continue;
+            const QPoint centre = widget->rect().center();
+            QTest::mouseClick(W(Form1)->windowHandle(), Qt::RightButton, {}, widget->mapTo(W(Form1), centre));
+            QContextMenuEvent byKey(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+            QApplication::sendEvent(widget, &byKey);
+            tried << widget;
+        }
+        QTest::qWait(50);
+        QVERIFY(tried.contains(ScrollArea()->verticalScrollBar()) && tried.contains(ScrollArea()->horizontalScrollBar()));
+        QVERIFY(tried.contains(W(Form1->Edit1)) && tried.contains(W(Form1->StatusBar1)->findChild<QSizeGrip*>()));
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(", ")));
     }
 
     // On a small screen the view follows the focus moved by key: Shift+Tab from BitBtn1 reaches

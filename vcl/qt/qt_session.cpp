@@ -27,7 +27,10 @@ QtSession::QtSession(int argc, char** argv, TDisplayFailureWording word) {
     InstallAccessibility();
 }
 
-QtSession::~QtSession() { qApp->removeEventFilter(&keyFilter_); }
+QtSession::~QtSession() {
+    qApp->removeEventFilter(&keyFilter_);
+    qApp->removeEventFilter(&menuFilter_);
+}
 
 std::vector<TFontFace> QtSession::Prepare(std::span<const TFontFace> faces) {
     // One look on every desktop: the style and the system colours are the program's own, whatever
@@ -40,6 +43,7 @@ std::vector<TFontFace> QtSession::Prepare(std::span<const TFontFace> faces) {
     // scroll area, the status bar's grip) then use the same face instead of loading another.
     QApplication::setFont(ToQFont(TFont()));
     qApp->installEventFilter(&keyFilter_);
+    qApp->installEventFilter(&menuFilter_);
     // The extra frame of a bitmap button follows the focus.
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &RepaintEnterFrames);
     return notLoaded;
