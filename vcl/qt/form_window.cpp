@@ -99,11 +99,17 @@ std::pair<QWidget*, QWidget*> MakeWidgets(TWinControl& form) {
 
 // The window's outer rectangle on the screen: the designed one when it fits the available area
 // of the screen it lies on, else moved and shrunk to fit that area, so that every control stays
-// reachable through the scroll bars.
-QRect PlaceOnScreen(const QRect& designed) {
-    const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return designed;
+// reachable through the scroll bars. The screen is one of the desktop the program was started
+// on (the display's default screen, :N.0 or the one DISPLAY names): of its monitors, the one at
+// the designed place, or else the default one; the window is put on it. A display of several X
+// screens has one desktop per screen, each with coordinates of its own, so the designed place
+// must not pick a screen of another desktop, as the toolkit's lookup by point would.
+QRect PlaceOnScreen(QWidget& window, const QRect& designed) {
+    QScreen* home = QGuiApplication::primaryScreen();
+    if (!home) return designed;
+    QScreen* screen = home->virtualSiblingAt(designed.topLeft());
+    if (!screen) screen = home;
+    window.setScreen(screen);
     const QRect area = screen->availableGeometry();
     if (area.contains(designed)) return designed;
     const int width = std::min(designed.width(), area.width());
@@ -132,7 +138,7 @@ void FormWindow::SetVisible(bool visible) {
     // The frame and title bar take the difference between the outer and the client size.
     const TWinControl& form = Control();
     const QRect designed(form.Left(), form.Top(), form.Width(), form.Height());
-    const QRect placed = PlaceOnScreen(designed);
+    const QRect placed = PlaceOnScreen(*window, designed);
     if (placed != designed)
         window->resize(window->width() - (designed.width() - placed.width()),
                        window->height() - (designed.height() - placed.height()));
