@@ -53,7 +53,10 @@ std::string QtSession::ProgramFile() const { return QApplication::applicationFil
 
 void QtSession::ActivateWindow(TForm& form) { HostOf(form).Widget()->activateWindow(); }
 
-void QtSession::RunLoop() { QApplication::exec(); }
+void QtSession::RunLoop() {
+    QApplication::exec();
+    AwaitHeldKeys();
+}
 
 void QtSession::Quit() { QApplication::quit(); }
 
