@@ -8,7 +8,9 @@
 #     wm:  sends the close request that a window manager sends when its close box is clicked
 #
 # LUMETRA_E2E_SCREEN sets the X server's screen (default 1600x900x24); on a screen smaller than
-# the window, the script also checks that the window lies wholly on the screen. With
+# the window, the script also checks that the window lies wholly on the screen. Several screens
+# separated by commas make a display of as many X screens; the program is started on screen 0
+# (DISPLAY=:N.0), and its window must lie wholly on that one. With
 # LUMETRA_E2E_DESKTOP_ENTRY set to a desktop entry, it checks that the entry's StartupWMClass is
 # the class in the window's WM_CLASS, by which a dock ties the window to its launcher.
 set -euo pipefail
@@ -23,6 +25,7 @@ if [ -z "${LUMETRA_E2E_DISPLAY:-}" ]; then
 fi
 
 unset QT_QPA_PLATFORM  # the real X server, not the offscreen one of the unit tests
+[[ ${LUMETRA_E2E_SCREEN:-} == *,* ]] && export DISPLAY=$DISPLAY.0
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -39,11 +42,12 @@ sleep 0.5  # let the program finish starting: the focus goes to its first button
 
 if [ -n "${LUMETRA_E2E_SCREEN:-}" ]; then
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-  if ((X < 0 || Y < 0 || X + WIDTH > screen_width || Y + HEIGHT > screen_height)); then
-    echo "the window (${WIDTH}x${HEIGHT} at $X,$Y) does not fit the ${screen_width}x${screen_height} screen"
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry --screen 0)
+  if ((SCREEN != 0 || X < 0 || Y < 0 || X + WIDTH > screen_width || Y + HEIGHT > screen_height)); then
+    echo "the window (${WIDTH}x${HEIGHT} at $X,$Y on screen $SCREEN) does not fit screen 0 (${screen_width}x${screen_height})"
     exit 1
   fi
+  echo "the window (${WIDTH}x${HEIGHT} at $X,$Y) fits screen 0 (${screen_width}x${screen_height})"
 fi
 
 if [ -n "${LUMETRA_E2E_DESKTOP_ENTRY:-}" ]; then

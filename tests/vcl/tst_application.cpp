@@ -160,6 +160,7 @@ private slots:
             QString caption, text;
             int otherClicks = -1;
             bool textInked = false;
+            bool menu = false;
         } seen;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -173,6 +174,20 @@ private slots:
                     for (int y = 0; y < image.height() && !seen.textInked; ++y)
                         for (int x = 0; x < image.width() && !seen.textInked; ++x) seen.textInked = qGray(image.pixel(x, y)) < 100;
                 }
+            // The box's text can be selected, but it has no menu (the toolkit's is English).
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* popup = QApplication::activePopupWidget()) seen.menu = true, popup->close();
+            });
+            closer.start(20);
+            for (QWidget* widget : box->findChildren<QWidget*>()) {
+                if (!widget->isVisible()) continue;
+                const QPoint centre = widget->rect().center();
+                QTest::mouseClick(box->windowHandle(), Qt::RightButton, {}, widget->mapTo(box, centre));
+                QContextMenuEvent byKey(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+                QApplication::sendEvent(widget, &byKey);
+            }
+            QTest::qWait(50);
             clickOther();
             seen.otherClicks = otherClicks;
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
@@ -193,6 +208,7 @@ private slots:
         QCOMPARE(seen.text, "'x' ist kein gültiger Integerwert.");
         QVERIFY(seen.textInked);
         QCOMPARE(seen.otherClicks, 1);  // the window took no input
+        QVERIFY(!seen.menu);
         QVERIFY(!QApplication::activeModalWidget());
         // (Activating the window again is the window system's part; the window keeps its focus.)
         QCOMPARE(vcl::detail::HostOf(form).Widget()->focusWidget(), vcl::detail::HostOf(*failing).Widget());

@@ -80,7 +80,8 @@ private slots:
     }
 
     // The status bar keeps its height and follows the bottom edge and the width; below the
-    // controls' extent (here 308 x 208 plus the bar) scroll bars appear and nothing else moves.
+    // controls' extent (here 308 x 208 plus the bar) scroll bars appear above the bar and nothing
+    // else moves.
     void statusBarFollowsAndScrollBarsAppear() {
         DescribedForm form(&TestApplication(), false);
         form.Show();
@@ -94,7 +95,10 @@ private slots:
         vcl::detail::HostOf(form).Widget()->resize(200, 150);
         QTRY_VERIFY(ScrollArea(form)->horizontalScrollBar()->isVisible());
         QTRY_VERIFY(ScrollArea(form)->verticalScrollBar()->isVisible());
-        QCOMPARE(ScrollArea(form)->verticalScrollBar()->maximum() + ScrollArea(form)->viewport()->height(), 208 + 19);
+        // The bar stays below the scrolled area: the view reaches the controls' extent.
+        QCOMPARE(ScrollArea(form)->verticalScrollBar()->maximum() + ScrollArea(form)->viewport()->height(), 208);
+        QCOMPARE(form.StatusBar1->Top(), 150 - 19);
+        QCOMPARE(form.StatusBar1->Width(), 200);
         QCOMPARE(form.Panel1->Left(), 8);
         QCOMPARE(vcl::detail::HostOf(*form.Panel1).Widget()->pos(), QPoint(8, 8));
     }

@@ -5,11 +5,13 @@
 
 #include "tests/window/window_test.h"
 
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -245,7 +247,9 @@ private slots:
     }
 
     // Narrower than 1153 or lower than 596 client pixels, the window shows scroll bars that
-    // reach the rest; no control moves, and the status bar stays below Panel1.
+    // reach the rest; no control moves. The status bar stays outside the scrolled area, along the
+    // window's bottom edge over its whole width with its size grip in the bottom-right corner,
+    // wherever the view is scrolled to.
     void scrollBarsWhenTooSmall_data() {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<bool>("horizontal");
@@ -253,6 +257,8 @@ private slots:
         QTest::newRow("one pixel too narrow") << QSize(1152, 700) << true << false;
         QTest::newRow("one pixel too low") << QSize(1300, 595) << false << true;
         QTest::newRow("both") << QSize(800, 400) << true << true;
+        QTest::newRow("700 x 450") << QSize(700, 450) << true << true;
+        QTest::newRow("800 x 500") << QSize(800, 500) << true << true;
     }
     void scrollBarsWhenTooSmall() {
         QFETCH(QSize, client);
@@ -264,17 +270,70 @@ private slots:
         QTRY_COMPARE(ScrollArea()->horizontalScrollBar()->isVisible(), horizontal);
         QTRY_COMPARE(ScrollArea()->verticalScrollBar()->isVisible(), vertical);
         QVERIFY(Places() == before);
-        // The scroll bars reach the status bar under the panel, and the panel's right edge.
+        // The scroll bars reach the panel's right and bottom edges, and the bar is not scrolled.
         const QWidget* area = ScrollArea()->widget();
-        QVERIFY(area->height() >= 596 && area->width() >= 1153);
-        QCOMPARE(Form1->StatusBar1->Top(), area->height() - 19);
-        QVERIFY(Form1->StatusBar1->Top() >= 577);
-        QCOMPARE(Form1->StatusBar1->Width(), area->width());
+        QVERIFY(area->height() >= 577 && area->width() >= 1153);
         if (horizontal) QCOMPARE(ScrollArea()->horizontalScrollBar()->maximum(), area->width() - ScrollArea()->viewport()->width());
         if (vertical) QCOMPARE(ScrollArea()->verticalScrollBar()->maximum(), area->height() - ScrollArea()->viewport()->height());
+        // The form's brush fills the whole range, also beyond the part in sight at first.
+        const QImage face = ScrollArea()->widget()->grab().toImage();
+        for (const QPoint corner : {QPoint(area->width() - 1, 0), QPoint(0, area->height() - 1)})
+            QCOMPARE(face.pixel(corner), Rgb(Form1->Brush().Color()));
+        QWidget* bar = W(Form1->StatusBar1);
+        QVERIFY(!ScrollArea()->isAncestorOf(bar));
+        QVERIFY(ScrollArea()->geometry().bottom() < bar->mapTo(W(Form1), QPoint(0, 0)).y());
+        auto* grip = bar->findChild<QSizeGrip*>();
+        for (const auto& [x, y] : {std::pair(0, 0), {1, 1}}) {
+            ScrollArea()->horizontalScrollBar()->setValue(x * ScrollArea()->horizontalScrollBar()->maximum());
+            ScrollArea()->verticalScrollBar()->setValue(y * ScrollArea()->verticalScrollBar()->maximum());
+            QCOMPARE(bar->mapTo(W(Form1), QPoint(0, 0)), QPoint(0, client.height() - 19));
+            QCOMPARE(bar->size(), QSize(client.width(), 19));
+            QVERIFY(bar->isVisible() && grip && grip->isVisible());
+            const QPoint gripEnd = grip->mapTo(W(Form1), QPoint(grip->width(), grip->height()));
+            QVERIFY2(gripEnd.x() >= client.width() - 2 && gripEnd.y() >= client.height() - 2,
+                     qPrintable(QString("grip ends at %1,%2").arg(gripEnd.x()).arg(gripEnd.y())));
+        }
+        QCOMPARE(Form1->StatusBar1->Top(), client.height() - 19);
+        QCOMPARE(Form1->StatusBar1->Width(), client.width());
         Form1->SetClientSize(1169, 606);  // and at the designed size they go again
         QTRY_COMPARE(ScrollArea()->horizontalScrollBar()->isVisible(), false);
         QTRY_COMPARE(ScrollArea()->verticalScrollBar()->isVisible(), false);
+    }
+
+    // Every text the window shows is the program's, in German: none of the toolkit's English
+    // ones. In a window smaller than its controls, no widget (the scroll bars, the edit, the size
+    // grip, the buttons) opens a context menu, by the right mouse button or by the keyboard, and
+    // none has a tooltip or a "What's this?" text.
+    void noTextOfTheToolkit() {
+        Form1->SetClientSize(700, 450);
+        QTRY_VERIFY(ScrollArea()->verticalScrollBar()->isVisible() && ScrollArea()->horizontalScrollBar()->isVisible());
+        QStringList opened;
+        QTimer closer;  // a menu runs a loop of its own: it is noted and closed from there
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                const auto* menu = qobject_cast<QMenu*>(popup);
+                opened << (menu && !menu->actions().isEmpty() ? menu->actions().front()->text() : popup->metaObject()->className());
+                popup->close();
+            }
+        });
+        closer.start(20);
+        QList<QWidget*> widgets = W(Form1)->findChildren<QWidget*>();
+        widgets << W(Form1);
+        QList<QWidget*> tried;
+        for (QWidget* widget : widgets) {
+            QVERIFY2(widget->toolTip().isEmpty() && widget->whatsThis().isEmpty() && widget->statusTip().isEmpty(),
+                     qPrintable(widget->metaObject()->className()));
+            if (!widget->isVisible()) continue;
+            const QPoint centre = widget->rect().center();
+            QTest::mouseClick(W(Form1)->windowHandle(), Qt::RightButton, {}, widget->mapTo(W(Form1), centre));
+            QContextMenuEvent byKey(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+            QApplication::sendEvent(widget, &byKey);
+            tried << widget;
+        }
+        QTest::qWait(50);
+        QVERIFY(tried.contains(ScrollArea()->verticalScrollBar()) && tried.contains(ScrollArea()->horizontalScrollBar()));
+        QVERIFY(tried.contains(W(Form1->Edit1)) && tried.contains(W(Form1->StatusBar1)->findChild<QSizeGrip*>()));
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(", ")));
     }
 
     // On a small screen the view follows the focus moved by key: Shift+Tab from BitBtn1 reaches

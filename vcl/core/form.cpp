@@ -44,7 +44,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     Attach(backend::TheBackend().CreateWindow(backend::WindowKind::Form, *this));
     SetVisible(false);
     brush_.SetColor(Color());
-    brush_.OnChange = [this] { Native().InvalidateClient({0, 0, ClientWidth(), ClientHeight()}); };
+    brush_.OnChange = [this] { Native().InvalidateClient(FaceRect()); };
 }
 
 TForm::~TForm() {
@@ -85,8 +85,10 @@ bool TForm::EnterWouldClick(const TWinControl& control) const {
     return control.AnswersDialogKey(TDialogKey::DefaultEnter) && control.CanFocus();
 }
 
-void TForm::PaintBackground(TCanvas& canvas) const {
-    canvas.FillRect({0, 0, ClientWidth(), ClientHeight()}, brush_.Color());
+void TForm::PaintBackground(TCanvas& canvas) const { canvas.FillRect(FaceRect(), brush_.Color()); }
+
+TRect TForm::FaceRect() const {
+    return {0, 0, std::max(ClientWidth(), rangeWidth_), std::max(ClientHeight(), rangeHeight_)};
 }
 
 // The client area never shrinks below the extent of the controls; the window shows scroll bars
@@ -103,7 +105,9 @@ void TForm::UpdateScrollRange() {
         right = std::max(right, child->Left() + child->Width());
         bottom = std::max(bottom, child->Top() + child->Height());
     }
-    Native().SetScrollRange(right, bottom + aligned);
+    rangeWidth_ = right;
+    rangeHeight_ = bottom + aligned;
+    Native().SetScrollRange(rangeWidth_, rangeHeight_);
 }
 
 // Left and Top are the window's place on the screen; the window shows itself at its designed

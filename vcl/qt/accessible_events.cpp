@@ -14,6 +14,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include <set>
@@ -175,6 +177,22 @@ void AccessibleControlDestroyed(const TControl& control) {
     Pend().told.erase(&control);
     std::erase_if(Pend().news, [&](const auto& news) { return news.first == &control; });
     ForgetAccessible(control);
+}
+
+// Qt's bridge to the accessibility bus holds a copy of each key press and release until the bus's
+// registry says whether a screen reader took the key, and hands it on to its widget then (or
+// when the question times out, after 100 ms). A copy still held when the program ends is never
+// freed, and the sanitizers report it. When the loop has ended the window is off the screen and
+// takes no more keys: the answers still due are waited for, that long and a little more, with
+// no input taken meanwhile, and every copy goes on to its widget, which still stands, and is
+// freed. Only while a screen reader listens; a suppression could not name the bridge's own code
+// (the toolkit's library carries no names for it) without hiding the program's own leaks too.
+void AwaitHeldKeys() {
+    if (!QAccessible::isActive()) return;
+    constexpr int kAnswerLimitMs = 100 + 50;
+    QEventLoop loop;
+    QTimer::singleShot(kAnswerLimitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace detail

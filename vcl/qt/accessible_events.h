@@ -31,6 +31,9 @@ void AccessibleStepped(const TUpDown& upDown, bool moved);
 void AccessibleFocusLeft(const TForm& form);
 // Drops what the layer keeps for the control; from its destructor.
 void AccessibleControlDestroyed(const TControl& control);
+// Once the message loop has ended, while the windows still stand: lets the keys the bridge to the
+// accessibility bus still holds go on to their widgets (see the source).
+void AwaitHeldKeys();
 
 }  // namespace detail
 }  // namespace vcl

@@ -8,10 +8,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define LUMETRA_CAPTURE_STDERR 1
 #endif
@@ -27,8 +30,9 @@ std::string Environment(const char* name) {
 
 // While the application connects, Qt's messages are held back, and so is what the display
 // libraries write straight to stderr (Xlib's "Authorization required…", libwayland's
-// "error: XDG_RUNTIME_DIR…"): both name the cause in words the user should not have to read.
-// When the connection succeeds, everything held goes out as usual.
+// "error: XDG_RUNTIME_DIR…"): both name the cause of a failure in words the user should not have
+// to read. When the connection succeeds, what was held is dropped: it is English, and names
+// nothing the user has to do.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -36,36 +40,46 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
+// The capture's own descriptors lie above the three standard ones, so that it never takes one
+// that is closed: with stderr closed, stderr points into the capture while the toolkit connects
+// (so the connection cannot take descriptor 2) and is closed again afterwards.
 class StderrCapture {
 public:
     void Start() {
 #ifdef LUMETRA_CAPTURE_STDERR
         std::fflush(stderr);
-        file_ = std::tmpfile();
-        saved_ = file_ ? dup(2) : -1;
-        if (saved_ >= 0) dup2(fileno(file_), 2);
+        std::FILE* file = std::tmpfile();
+        if (!file) return;
+        file_ = fcntl(fileno(file), F_DUPFD_CLOEXEC, 3);
+        std::fclose(file);
+        if (file_ < 0) return;
+        saved_ = fcntl(2, F_DUPFD_CLOEXEC, 3);  // -1: stderr is closed
+        dup2(file_, 2);
 #endif
     }
-    // Puts stderr back and returns what was written to it meanwhile.
+    // Puts stderr back as it was and returns what was written to it meanwhile.
     std::string Stop() {
         std::string text;
 #ifdef LUMETRA_CAPTURE_STDERR
-        if (saved_ < 0) return text;
+        if (file_ < 0) return text;
         std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        } else {
+            close(2);
+        }
         saved_ = -1;
-        std::rewind(file_);
         char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) text.append(buffer, n);
-        std::fclose(file_);
-        file_ = nullptr;
+        for (ssize_t n; (n = pread(file_, buffer, sizeof buffer, off_t(text.size()))) > 0;) text.append(buffer, size_t(n));
+        close(file_);
+        file_ = -1;
 #endif
         return text;
     }
 
 private:
-    std::FILE* file_ = nullptr;
+    int file_ = -1;
     int saved_ = -1;
 };
 StderrCapture libraryOutput;
@@ -152,34 +166,87 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 // While the program runs, the toolkit ends it with an English line when the display goes away
-// (the X server or the Wayland compositor ended); the user gets the program's line instead.
+// (the X server or the Wayland compositor ended); the user gets the program's line instead. The
+// toolkit's other messages are English notes for its developers and reach no terminal; only a
+// fatal one goes out as the toolkit writes it, as the toolkit ends the process after it.
 QtMessageHandler toolkitHandler = nullptr;
 void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.startsWith(QLatin1String("The X11 connection broke")) ||
         text.startsWith(QLatin1String("The Wayland connection broke"))) {
         Fail({TDisplayFailure::TKind::ConnectionLost, {}, {}, DisplayName()});
     }
-    if (toolkitHandler) toolkitHandler(type, context, text);
+    if (type == QtFatalMsg && toolkitHandler) toolkitHandler(type, context, text);
 }
 
 // The window is drawn in true colour; on a display of 256 colours or fewer the toolkit has no
 // picture format to paint into and the window would stay black.
 constexpr int kLeastDepth = 15;
 
+// At start the toolkit looks in the session's runtime folder (XDG_RUNTIME_DIR) for the sign of a
+// sandbox. Where the variable is unset or names no folder the toolkit takes as it is (a folder,
+// not a link, the user's own, open to the user alone), the toolkit makes one (the folder named,
+// or runtime-<user> in the folder for temporary files) or sets its permissions, and says so in
+// English. The program writes nothing: while the toolkit starts, it is shown no runtime folder,
+// and TMPDIR names /dev/null, in which no folder can be made, so that its fallback ends with
+// none; nothing else of the toolkit reads TMPDIR then. Both are put back once the application
+// object stands: nothing the program does later asks for the runtime folder.
+class NoRuntimeFolderMade {
+public:
+    NoRuntimeFolderMade() {
+#ifdef LUMETRA_CAPTURE_STDERR
+        if (const char* folder = std::getenv("XDG_RUNTIME_DIR"); folder && *folder && Private(folder)) return;
+        hidden_ = true;
+        runtime_ = Saved("XDG_RUNTIME_DIR");
+        temporary_ = Saved("TMPDIR");
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", "/dev/null", 1);
+#endif
+    }
+    ~NoRuntimeFolderMade() {
+#ifdef LUMETRA_CAPTURE_STDERR
+        if (!hidden_) return;
+        Restore("XDG_RUNTIME_DIR", runtime_);
+        Restore("TMPDIR", temporary_);
+#endif
+    }
+    NoRuntimeFolderMade(const NoRuntimeFolderMade&) = delete;
+    NoRuntimeFolderMade& operator=(const NoRuntimeFolderMade&) = delete;
+
+private:
+#ifdef LUMETRA_CAPTURE_STDERR
+    static bool Private(const char* folder) {
+        struct stat status {};
+        return lstat(folder, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+               (status.st_mode & 0777) == 0700;
+    }
+    static std::optional<std::string> Saved(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    bool hidden_ = false;
+    std::optional<std::string> runtime_, temporary_;
+#endif
+};
+
 }  // namespace
 
 std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, TDisplayFailureWording word) {
     wording = word;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    libraryOutput.Start();
-    auto application = std::make_unique<QApplication>(argc, argv);
-    const std::string libraryLines = libraryOutput.Stop();
-    qInstallMessageHandler(previous);
-    std::fputs(libraryLines.c_str(), stderr);
-    for (const HeldMessage& message : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
+    std::unique_ptr<QApplication> application;
+    {
+        const NoRuntimeFolderMade noRuntimeFolder;
+        libraryOutput.Start();
+        application = std::make_unique<QApplication>(argc, argv);
+        libraryOutput.Stop();
     }
+    qInstallMessageHandler(previous);
     heldMessages.clear();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < kLeastDepth)

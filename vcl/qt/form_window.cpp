@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -16,24 +16,40 @@ namespace vcl::detail {
 
 namespace {
 
-// The top-level widget: a scroll area over the form's client area.
+// The height the controls aligned to the bottom take along the window's bottom edge.
+int BottomStrip(const TWinControl& form) {
+    int height = 0;
+    for (int i = 0; i < form.ControlCount(); ++i)
+        if (const TControl* child = form.Controls(i); child->Visible() && child->Align() == TAlign::alBottom)
+            height += child->Height();
+    return height;
+}
+
+// The top-level widget: a scroll area over the form's controls, and below it the strip of the
+// controls aligned to the bottom. Those are children of this widget itself, placed by the form
+// in its client area, which is this widget's inside: they stay along the bottom edge over the
+// whole width, with the status bar's size grip in the bottom-right corner, however small the
+// window and wherever its view is scrolled to.
 class TopLevelWidget : public QWidget {
 public:
     explicit TopLevelWidget(TWinControl& form) : form_(form) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        scrollArea_ = new QScrollArea;
+        scrollArea_ = new QScrollArea(this);
         scrollArea_->setFrameShape(QFrame::NoFrame);
         scrollArea_->setWidgetResizable(true);
         // A click that reaches no control that takes the focus (a disabled button, the up-down,
         // a panel) leaves the focus where it is, rather than handing it to the scroll area.
         scrollArea_->setFocusPolicy(Qt::TabFocus);
-        layout->addWidget(scrollArea_);
         setFocusPolicy(Qt::NoFocus);
         // Mouse presses go straight to the widget under the pointer; the window sees them here.
         qApp->installEventFilter(this);
     }
     QScrollArea* ScrollArea() const { return scrollArea_; }
+
+    // The form aligns its bottom controls to this widget's inside; the view takes the rest.
+    void LayOut() {
+        HostOf(form_).Realign();
+        scrollArea_->setGeometry(0, 0, width(), std::max(0, height() - BottomStrip(form_)));
+    }
 
     // Qt's own record that the keyboard moved the focus in this window; the style draws its
     // focus looks from it too, so it is the one place the state is kept.
@@ -58,6 +74,10 @@ protected:
                 SetFocusMarked(false);
         return false;
     }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        LayOut();
+    }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         backend::FormClosed(*form_.AsForm());
@@ -79,11 +99,17 @@ std::pair<QWidget*, QWidget*> MakeWidgets(TWinControl& form) {
 
 // The window's outer rectangle on the screen: the designed one when it fits the available area
 // of the screen it lies on, else moved and shrunk to fit that area, so that every control stays
-// reachable through the scroll bars.
-QRect PlaceOnScreen(const QRect& designed) {
-    const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return designed;
+// reachable through the scroll bars. The screen is one of the desktop the program was started
+// on (the display's default screen, :N.0 or the one DISPLAY names): of its monitors, the one at
+// the designed place, or else the default one; the window is put on it. A display of several X
+// screens has one desktop per screen, each with coordinates of its own, so the designed place
+// must not pick a screen of another desktop, as the toolkit's lookup by point would.
+QRect PlaceOnScreen(QWidget& window, const QRect& designed) {
+    QScreen* home = QGuiApplication::primaryScreen();
+    if (!home) return designed;
+    QScreen* screen = home->virtualSiblingAt(designed.topLeft());
+    if (!screen) screen = home;
+    window.setScreen(screen);
     const QRect area = screen->availableGeometry();
     if (area.contains(designed)) return designed;
     const int width = std::min(designed.width(), area.width());
@@ -112,7 +138,7 @@ void FormWindow::SetVisible(bool visible) {
     // The frame and title bar take the difference between the outer and the client size.
     const TWinControl& form = Control();
     const QRect designed(form.Left(), form.Top(), form.Width(), form.Height());
-    const QRect placed = PlaceOnScreen(designed);
+    const QRect placed = PlaceOnScreen(*window, designed);
     if (placed != designed)
         window->resize(window->width() - (designed.width() - placed.width()),
                        window->height() - (designed.height() - placed.height()));
@@ -129,7 +155,18 @@ void FormWindow::SetIcon(const char* const* xpm, std::span<const TIconPicture> l
 
 void FormWindow::SetClientSize(int width, int height) { Widget()->resize(width, height); }
 
-void FormWindow::SetScrollRange(int width, int height) { Client()->setMinimumSize(width, height); }
+// The range includes the bottom strip, which lies outside the view.
+void FormWindow::SetScrollRange(int width, int height) {
+    Client()->setMinimumSize(width, std::max(0, height - BottomStrip(Control())));
+    static_cast<TopLevelWidget*>(Widget())->LayOut();  // made above
+}
+
+int FormWindow::ClientWidth() const { return Widget()->width(); }
+int FormWindow::ClientHeight() const { return Widget()->height(); }
+
+QWidget* FormWindow::ClientFor(const TWinControl& child) const {
+    return child.Align() == TAlign::alBottom ? Widget() : Client();
+}
 
 void FormWindow::Close() { Widget()->close(); }
 

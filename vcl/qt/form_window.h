@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The native window of a form, private to vcl/*.cpp: a top-level window with a scroll area over
-// the form's client area, placed on the screen where it fits, and the focus mark the window
-// shows once a key moved the focus.
+// the form's controls and, below it along the window's bottom edge, the controls aligned to the
+// bottom (the status bar), which never scroll; placed on the screen where it fits, and the focus
+// mark the window shows once a key moved the focus.
 
 #include "widget_host.h"
 
@@ -26,6 +27,10 @@ public:
     void SetClientSize(int width, int height) override;
     void SetScrollRange(int width, int height) override;
     void Close() override;
+    // The client area is the window's inside, the scroll area's and the bottom strip's together.
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    QWidget* ClientFor(const TWinControl& child) const override;
 
 private:
     // The top-level widget and the client area in its scroll area.

@@ -29,7 +29,10 @@ QtSession::QtSession(int argc, char** argv, TDisplayFailureWording word) {
     InstallAccessibility();
 }
 
-QtSession::~QtSession() { qApp->removeEventFilter(&keyFilter_); }
+QtSession::~QtSession() {
+    qApp->removeEventFilter(&keyFilter_);
+    qApp->removeEventFilter(&menuFilter_);
+}
 
 std::vector<TFontFace> QtSession::Prepare(std::span<const TFontFace> faces) {
     // One look on every desktop: the style and the system colours are the program's own, whatever
@@ -42,6 +45,7 @@ std::vector<TFontFace> QtSession::Prepare(std::span<const TFontFace> faces) {
     // scroll area, the status bar's grip) then use the same face instead of loading another.
     QApplication::setFont(ToQFont(TFont()));
     qApp->installEventFilter(&keyFilter_);
+    qApp->installEventFilter(&menuFilter_);
     // The extra frame of a bitmap button follows the focus.
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &RepaintEnterFrames);
     return notLoaded;
@@ -51,7 +55,10 @@ std::string QtSession::ProgramFile() const { return QApplication::applicationFil
 
 void QtSession::ActivateWindow(TForm& form) { HostOf(form).Widget()->activateWindow(); }
 
-void QtSession::RunLoop() { QApplication::exec(); }
+void QtSession::RunLoop() {
+    QApplication::exec();
+    AwaitHeldKeys();
+}
 
 void QtSession::Quit() { QApplication::quit(); }
 

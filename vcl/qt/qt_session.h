@@ -2,6 +2,7 @@
 #pragma once
 // The application's part on the desktop, realised with a QApplication.
 
+#include "context_menu_filter.h"
 #include "dialog_key_filter.h"
 #include "vcl/backend.h"
 
@@ -34,6 +35,7 @@ private:
     int argumentCount_ = 1;
     std::unique_ptr<QApplication> ownApplication_;
     DialogKeyFilter keyFilter_;
+    ContextMenuFilter menuFilter_;
 };
 
 }  // namespace vcl::detail

@@ -25,6 +25,8 @@ void UpDownWidget::mousePressEvent(QMouseEvent* event) {
     upDown_->Step(*pressed_);
 }
 
+// Off the arrow it pressed, the pointer pauses the repeat (the timer runs on but steps nothing);
+// back over that arrow, the steps go on, as the platform's own up-down does.
 void UpDownWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_) return;
     const bool under = rect().contains(event->position().toPoint()) &&
@@ -32,7 +34,12 @@ void UpDownWidget::mouseMoveEvent(QMouseEvent* event) {
     if (under != underMouse_) underMouse_ = under, update();
 }
 
-void UpDownWidget::mouseReleaseEvent(QMouseEvent*) { Release(); }
+// The left button holds the arrow: another button pressed and released meanwhile changes nothing.
+// Wherever the left button goes up, the widget hears it (it has the mouse until every button is
+// up), and the repeat ends.
+void UpDownWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Release();
+}
 
 void UpDownWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled()) Release();

@@ -60,8 +60,10 @@ void WidgetHost::SetParent(NativeWindow* parent) {
         widget_->setParent(nullptr);
         return;
     }
-    widget_->setParent(static_cast<WidgetHost*>(parent)->Client());  // every native window is a host
+    widget_->setParent(static_cast<WidgetHost*>(parent)->ClientFor(Control()));  // every native window is a host
 }
+
+QWidget* WidgetHost::ClientFor(const TWinControl&) const { return Client(); }
 
 void WidgetHost::SetGeometry(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
 void WidgetHost::SetVisible(bool visible) { widget_->setVisible(visible); }

@@ -44,6 +44,8 @@ public:
 
     // The control whose widget (or client) this is, or nullptr.
     static TWinControl* ControlOf(const QWidget* widget);
+    // The widget that holds the widget of child, a control inside this one: the client.
+    virtual QWidget* ClientFor(const TWinControl& child) const;
 
     // Paints the control's face and then its visible graphic children in placement order.
     void PaintClient(QPainter& painter, const QRegion& exposed) const;

@@ -78,8 +78,12 @@ protected:
 private:
     friend void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
     void UpdateScrollRange();
+    // The area the form's brush fills: the client area and, in a window smaller than the
+    // controls' extent, the whole range its view scrolls over.
+    TRect FaceRect() const;
 
     std::string caption_;
+    int rangeWidth_ = 0, rangeHeight_ = 0;
     TBrush brush_;
     int modalResult_ = 0;
     TAccessibleDescriber describer_;

@@ -87,8 +87,9 @@ public:
     virtual void MarkFocus() {}
     // Of a form, whose window SetGeometry places on the screen and SetVisible shows there, moved
     // and shrunk to fit a screen too small for it: its title, its icon (see TForm::SetIcon), the
-    // size of its client area, the least size of the client area (the view scrolls below it),
-    // and closing it.
+    // size of its client area, the least size of the client area (the view scrolls below it;
+    // the controls aligned to the bottom, whose heights it includes, may stay out of the view,
+    // along the window's bottom edge), and closing it.
     virtual void SetTitle(const std::string&) {}
     virtual void SetIcon(const char* const*, std::span<const TIconPicture>) {}
     virtual void SetClientSize(int, int) {}
