@@ -16,6 +16,8 @@ if [ -z "${LUMETRA_E2E_DISPLAY:-}" ]; then
 fi
 
 unset QT_QPA_PLATFORM FONTCONFIG_FILE FONTCONFIG_PATH
+# A sanitizer build's leak check cannot run under strace (it would end the program with code 1).
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 strace -f -qq -e trace=open,openat,stat,newfstatat,access -o "$log" "$program" &

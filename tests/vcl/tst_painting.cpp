@@ -136,7 +136,8 @@ private slots:
     // the faces' empty box: two such characters look different, a character no face has at all
     // looks like neither. The window's own texts need no such face (the look tests show it).
     void charactersBeyondTheFacesDraw() {
-        FcConfig* system = FcInitLoadConfigAndFonts();
+        // Kept to the end: fontconfig does not free all it parsed when a configuration goes.
+        static FcConfig* const system = FcInitLoadConfigAndFonts();
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":charset=3a9 3a3"));
         FcObjectSet* file = FcObjectSetBuild(FC_FILE, nullptr);
         FcFontSet* faces = FcFontList(system, pattern, file);
@@ -144,7 +145,6 @@ private slots:
         FcFontSetDestroy(faces);
         FcObjectSetDestroy(file);
         FcPatternDestroy(pattern);
-        FcConfigDestroy(system);
         if (!systemHasThem) QSKIP("no face of the system has Greek capitals");
 
         Board board;
