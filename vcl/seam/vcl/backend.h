@@ -190,7 +190,8 @@ public:
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.
-enum class Key { Other, Tab, Backtab, Return, Enter, Escape, Left, Right, Up, Down, Plus, Minus, F2, F4, Letter };
+// The page's runtime passes the keys by their numbers here: a new key goes at the end.
+enum class Key { Other, Tab, Backtab, Return, Enter, Escape, Left, Right, Up, Down, Plus, Minus, F4, Letter, F2 };
 struct KeyPress {
     Key Code = Key::Other;
     char Letter = 0;  // of Key::Letter: 'a' to 'z'
