@@ -29,7 +29,41 @@ std::string ColourName(const TForm1& form, const TShape& indicator) {
 
 }  // namespace
 
+SpokenBoard SpokenBoardOf(const TForm1& form) {
+    SpokenBoard board;
+    board.confirmed = !form.BitBtn1->Enabled();
+    board.colour = form.RadioGroup1->Items().at(std::size_t(form.RadioGroup1->ItemIndex()));
+    board.total = form.Label4->Caption();
+    for (int i = 0; i < kPositionCount; ++i) {
+        const TShape* indicator = form.Tables.IndicatorDiscs[std::size_t(i)];
+        if (!IsOn(*indicator)) continue;
+        board.weightsOn.push_back(form.Tables.WeightLabels[std::size_t(i)]->Caption());
+        if (!form.Tables.WhiteDiscs[std::size_t(i)]->Visible()) board.onOutOfPlay.push_back(ExponentOf(i));
+    }
+    board.lastBit = form.lblOutput->Caption();
+    board.lastValue = form.Label3->Caption();
+    board.count = form.UpDown1->Position();
+    board.highest = form.Label1->Caption();
+    return board;
+}
+
+SpokenStep SpokenStepOf(const TForm1& form, bool moved, bool up) {
+    SpokenStep step{.moved = moved, .up = up, .count = form.UpDown1->Position(), .total = form.Label4->Caption()};
+    if (!moved) return step;
+    // Down to n the position of exponent n leaves play, up to n that of exponent n - 1 comes.
+    const int i = kPositionCount - 1 - (up ? step.count - 1 : step.count);
+    step.bitOn = IsOn(*form.Tables.IndicatorDiscs[std::size_t(i)]);
+    step.focusLeft = !up && form.ActiveControl() == form.Tables.PositionButtons[std::size_t(i)];
+    return step;
+}
+
 void DescribeForScreenReader(const TForm1& form, const TControl& control, TAccessibleInfo& info) {
+    // The window says what the program is and what to do first as it opens, and again when a
+    // screen reader is asked where it is.
+    if (&control == &form) {
+        info.Description = OrientationText(!form.BitBtn1->Enabled());
+        return;
+    }
     // The read-outs are read by their caption's words; the captions keep their own text, so a
     // review line reads "Aktuell geschaltener Gesamtwert: 33".
     const std::pair<const TControl*, const TControl*> labelled[] = {

@@ -6,6 +6,8 @@
 // "aus"; a weight label belongs to its bit; each read-out is named by the static text beside it;
 // the discs and base labels, which add nothing to hear, are left out.
 
+#include "window/spoken_texts.h"
+
 #include "vcl/accessibility.h"
 
 namespace lumetra {
@@ -13,5 +15,10 @@ namespace lumetra {
 class TForm1;
 
 void DescribeForScreenReader(const TForm1& form, const vcl::TControl& control, vcl::TAccessibleInfo& info);
+
+// The facts the window's own news is worded from (spoken_texts.h), read from the controls: the
+// board now, and a step of the count as it is taken (before the board shows or hides a column).
+SpokenBoard SpokenBoardOf(const TForm1& form);
+SpokenStep SpokenStepOf(const TForm1& form, bool moved, bool up);
 
 }  // namespace lumetra

@@ -73,6 +73,13 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     SetAccessibleDescriber(*this, [this](const TControl& control, TAccessibleInfo& info) {
         DescribeForScreenReader(*this, control, info);
     });
+    SetAccessibleNarration(*this, {
+                                      .State = [this] { return StateText(SpokenBoardOf(*this)); },
+                                      .Stepped = [this](const TUpDown&, bool moved, bool up) {
+                                          return StepText(SpokenStepOf(*this, moved, up));
+                                      },
+                                      .Closing = ClosingText(),
+                                  });
 
     board_.emplace(Tables, BoardControls{
                                .BitBtn1 = BitBtn1,

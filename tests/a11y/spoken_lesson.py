@@ -15,6 +15,7 @@
 #   instead of the lesson and prints what was said, checking nothing
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -177,7 +178,14 @@ class Lesson:
         text has been said (a loaded machine may speak late) and Orca has been quiet for a
         moment, or after 15 seconds."""
         before = len(self.heard())
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True, timeout=10)
+        if key.startswith("hold:"):
+            # Held down for a while: the X server repeats it.
+            _, name, seconds = key.split(":")
+            subprocess.run(["xdotool", "keydown", name], env=self.env, check=True, timeout=10)
+            time.sleep(float(seconds))
+            subprocess.run(["xdotool", "keyup", name], env=self.env, check=True, timeout=10)
+        else:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True, timeout=10)
         said = lambda: " | ".join(self.heard()[before:])
         end = time.monotonic() + 15
         while expected and time.monotonic() < end and not said_in_order(said(), expected):
@@ -202,7 +210,14 @@ def said_in_order(said, expected):
 # Named by their digits, xdotool would switch Num Lock on to type them, and with Num Lock on the
 # keypad types digits, which Orca leaves to the program.
 LESSON = [
-    ("Return", ["Farbe Gelb bestätigt", "Anzahl der Bitstellen"], ["Farbwahl OK?"]),
+    # The colour choice as the orientation says: Shift+Tab, the arrows, Enter.
+    ("shift+Tab", ["Farbwahl", "Gelb"], []),
+    ("Down", ["Rot"], []),
+    ("Down", ["Grün"], []),
+    ("Down", ["Blau"], []),
+    # The window takes the focus: its description is now the key for the state alone.
+    ("Return", ["Lumetra Rahmen", "F2 sagt den Stand.", "Farbe Blau bestätigt", "Anzahl der Bitstellen"],
+     ["Farbwahl OK?", "Lumetra zeigt"]),
     ("plus", ["Anzahl der Bitstellen 2"], []),
     ("shift+Tab", ["Bit 0", "Wertigkeit 1, aus, Gesamtwert 0"], []),
     ("space", ["Wertigkeit 1, an, Gesamtwert 1"], ["ausgewählt"]),
@@ -212,26 +227,48 @@ LESSON = [
     # count and the indicator's colour, read without touching the board.
     ("Insert+KP_Prior", ["Statusleiste"], []),
     ("KP_Home", ["Aktuell geschaltener Gesamtwert: 3"], []),
-    ("KP_Home", ["Schließen"], []),
+    ("KP_Home", ["Schließen ausgewählt Blau"], []),
     ("KP_Home", ["1"], []),  # the highest power's exponent, set above its caption
     ("KP_Home", ["Aktuell geschaltener Bitwert: 2"], []),
     ("KP_Home", ["höchste Potenz von 2"], []),
     ("KP_Home", ["Aktuell geschaltenes Bit: 1"], []),
-    ("KP_Home", ["ausgewählt Gelb"], []),
+    ("KP_Home", ["nicht ausgewählt Gelb"], []),
     ("KP_Home", ["Anzahl der Bitstellen 2"], []),
-    ("KP_Home", ["gelb"], []),  # the indicators of the bits that are on
+    ("KP_Home", ["blau"], []),  # the indicators of the bits that are on
+    ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
+    # The whole state in one message; the focus stays where it is.
+    ("F2", ["Gesamtwert 3 gleich 2 plus 1.", "Farbe Blau.", "Zuletzt geschaltet Bit 1, Bitwert 2.",
+            "Anzahl der Bitstellen 2, höchste Potenz von 2: 1."], ["Außerhalb", "Bit 1 Druckknopf"]),
     ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], []),
     ("plus", ["Anzahl der Bitstellen 3"], ["Wertigkeit"]),
     # The count's news does not stick to the focused button.
     ("KP_Enter", ["Bit 1", "Wertigkeit 2, an, Gesamtwert 3"], ["Anzahl"]),
-    ("space", ["Wertigkeit 2, aus, Gesamtwert 1"], []),
-    ("minus", ["Anzahl der Bitstellen 2"], []),
-    # The focused Bit 1 leaves play: the reader is told that the window holds the focus.
-    ("minus", ["Lumetra", "Anzahl der Bitstellen 1"], ["Bit 1"]),
+    ("minus", ["Anzahl der Bitstellen 2"], ["bleibt an"]),
+    # The focused Bit 1 leaves play while on: it stays on and counts, and the focus is on the
+    # window, from where Tab goes on.
+    ("minus", ["Lumetra Rahmen", "Anzahl der Bitstellen 1; Bit 1 bleibt an, Gesamtwert 3; Bit 1 ist weg, "
+               "der Fokus ist beim Fenster, Tab führt zu RESET"], ["Bit 1 Druckknopf"]),
+    ("F2", ["Gesamtwert 3 gleich 2 plus 1.", "Anzahl der Bitstellen 1, höchste Potenz von 2: 0.",
+            "Außerhalb der Bitstellen an: Bit 1."], []),
+    # "Where am I" on the window: its orientation.
+    ("KP_Enter", ["Lumetra Rahmen", "F2 sagt den Stand."], []),
     ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
+    ("plus", ["Anzahl der Bitstellen 2; Bit 1 ist an"], []),
+    # Held down: a step is said at most every 0.3 s, and the last count always (F2 tells it).
+    ("hold:plus:1.5", [], []),
+    ("F2", ["Gesamtwert 3"], []),
+    ("hold:minus:8", ["Anzahl der Bitstellen bleibt 1"], []),
     ("Tab", ["RESET"], []),
     ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
 ]
+# After the tree has been walked: the end is said before the window goes.
+CLOSING = [("c", ["Lumetra wird beendet."], [])]
+# Said once as the window first has the focus: what the program is and what to do first.
+ORIENTATION = ["Lumetra Rahmen", "Lumetra zeigt, wie eine Binärzahl aus Zweierpotenzen entsteht.",
+               "Zuerst eine Farbe wählen: Umschalt Tab führt zur Farbwahl, die Pfeiltasten wählen, Enter bestätigt.",
+               "F2 sagt den Stand.", "Farbwahl OK? Druckknopf"]
+# A held key is said at most once per this many seconds (and once more for the last step).
+PACE = 0.3
 # Never heard: the toolkit's English, what Orca says when it is sent something it cannot speak, and
 # Num Lock switched (the keypad's keys would not reach Orca's flat review).
 NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus", "Nummernblock"]
@@ -240,8 +277,26 @@ NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus", "Nummernblock"]
 def check(key, said, expected, forbidden):
     faults = [] if said_in_order(said, expected) else [f"missing {expected!r} in this order"]
     faults += [f"unexpected {text!r}" for text in forbidden + NEVER if text in said]
+    lines = said.split(" | ") if said else []
+    faults += [f"said twice in a row: {a!r}" for a, b in zip(lines, lines[1:]) if a == b]
+    if key.startswith("hold:"):
+        seconds = float(key.split(":")[2])
+        if len(lines) > seconds / PACE + 2:
+            faults.append(f"{len(lines)} messages in {seconds} s")
     print(f"{key}: {said}" + ("" if not faults else "   <-- " + "; ".join(faults)))
     return not faults
+
+
+def check_held(lesson, results):
+    """The last step said during a held + is the count that F2 tells right after it."""
+    keys = [key for key, _, _ in lesson]
+    held, report = results[keys.index("hold:plus:1.5")], results[keys.index("hold:plus:1.5") + 1]
+    steps = re.findall(r"Anzahl der Bitstellen (\d+)", held)
+    told = re.search(r"Anzahl der Bitstellen (\d+),", report)
+    if steps and told and steps[-1] == told.group(1) and len(steps) > 1:
+        return True
+    print(f"held plus: said {steps}, F2 told {told.group(1) if told else None}   <-- the last count not said last")
+    return False
 
 
 # The same lesson in the browser's page: the switches, the count and the reset. The page says its
@@ -274,14 +329,22 @@ def main():
     ok = True
     try:
         lesson = Lesson(lumetra, root)
-        print("start:", " | ".join(lesson.heard()))
         lesson_keys = PAGE_LESSON if page else LESSON
-        for key, expected, forbidden in lesson_keys if keys is None else [(k, [], []) for k in keys]:
-            ok = check(key, lesson.key(key, expected), expected, forbidden) and ok
         if keys is None and not page:
+            ok = check("start", " | ".join(lesson.heard()), ORIENTATION, []) and ok
+        else:
+            print("start:", " | ".join(lesson.heard()))
+        results = []
+        for key, expected, forbidden in lesson_keys if keys is None else [(k, [], []) for k in keys]:
+            results.append(lesson.key(key, expected))
+            ok = check(key, results[-1], expected, forbidden) and ok
+        if keys is None and not page:
+            ok = check_held(LESSON, results) and ok
             for fault in tree_walk.faults(tree_walk.lumetra_frame()):
                 print("tree:", fault)
                 ok = False
+            for key, expected, forbidden in CLOSING:
+                ok = check(key, lesson.key(key, expected), expected, forbidden) and ok
         with open(os.path.join(root, "orca.log"), errors="replace") as f:
             if "bad content" in f.read():
                 print("Orca's log: bad content sent to speak()")

@@ -29,12 +29,25 @@ TAccessibleInfo backend::Described(const TControl& control) {
 
 void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) { form.describer_ = std::move(describer); }
 
+void SetAccessibleNarration(TForm& form, TAccessibleNarration narration) { form.narration_ = std::move(narration); }
+
 void Announce(const TForm& form, std::string text) { backend::TheBackend().Announce(form, std::move(text)); }
 
 std::string backend::SteppedNews(const TUpDown& upDown, bool moved) {
     const std::string position = std::to_string(upDown.Position());
     return AccessibleInfo(upDown).Name + " " + (moved ? position : LayerTexts().Stays + " " + position);
 }
+
+std::string backend::SteppedNarration(const TUpDown& upDown, bool moved) {
+    const TForm* form = upDown.ParentForm();
+    if (form && form->AccessibleNarration().Stepped) {
+        std::string news = form->AccessibleNarration().Stepped(upDown, moved, upDown.LastStepUp());
+        if (!news.empty()) return news;
+    }
+    return SteppedNews(upDown, moved);
+}
+
+const std::string& backend::ClosingNews(const TForm& form) { return form.AccessibleNarration().Closing; }
 
 TAccessibleInfo AccessibleInfo(const TControl& control) {
     TAccessibleInfo info = backend::Described(control);

@@ -50,6 +50,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 TForm::~TForm() {
     // A derived form's members are gone by now; its describer may read them.
     describer_ = nullptr;
+    narration_ = {};
     // The controls go first, while the form is still whole.
     DestroyComponents();
 }
@@ -170,6 +171,13 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
         if (!key.Alt || key.Shift || key.Ctrl) return false;
         form.Close();
         return true;
+    case Key::F2: {
+        // Says the state and changes nothing: no control, no focus.
+        const auto& state = form.AccessibleNarration().State;
+        if (modified || key.Meta || !state) return false;
+        backend::TheBackend().Announce(form, state());
+        return true;
+    }
     case Key::Plus:
     case Key::Minus: {
         // Each press steps once, a held key's repeats too, as a held arrow does.

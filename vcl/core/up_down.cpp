@@ -31,6 +31,7 @@ void TUpDown::SetPosition(std::int16_t value) {
 
 void TUpDown::Step(TUDBtnType button) {
     const int step = button == TUDBtnType::btNext ? 1 : -1;
+    lastStepUp_ = step > 0;
     const int next = std::clamp(position_ + step, int(min_), int(std::max(min_, max_)));
     backend::Backend& backend = backend::TheBackend();
     if (next == position_) {

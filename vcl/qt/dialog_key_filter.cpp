@@ -21,6 +21,7 @@ backend::KeyPress KeyPressOf(const QKeyEvent& event) {
         {Qt::Key_Enter, Key::Enter},   {Qt::Key_Escape, Key::Escape},   {Qt::Key_Left, Key::Left},
         {Qt::Key_Right, Key::Right},   {Qt::Key_Up, Key::Up},           {Qt::Key_Down, Key::Down},
         {Qt::Key_Plus, Key::Plus},     {Qt::Key_Minus, Key::Minus},     {Qt::Key_F4, Key::F4},
+        {Qt::Key_F2, Key::F2},
     };
     backend::KeyPress press;
     const int key = event.key();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_window.h"
 
+#include "accessible_events.h"
 #include "focus_mark.h"
 #include "qt_values.h"
 
@@ -80,6 +81,7 @@ protected:
     }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
+        detail::AccessibleClosing(*form_.AsForm());
         backend::FormClosed(*form_.AsForm());
     }
 

@@ -20,6 +20,9 @@ class TForm;
 // a derived form.
 void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
 
+// Sets what the form says in its own words (see TAccessibleNarration); dropped with the describer.
+void SetAccessibleNarration(TForm& form, TAccessibleNarration narration);
+
 // Has a screen reader say text once, as news about the place where the keyboard is: the
 // control that has the focus, or the form itself when no control has it. It is said after the
 // event that the form is handling now, after the changed descriptions of that event.

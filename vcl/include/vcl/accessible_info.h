@@ -11,6 +11,7 @@
 namespace vcl {
 
 class TControl;
+class TUpDown;
 
 // What a screen reader says a control is.
 enum class TAccessibleRole { Client, Graphic, StaticText, Window, PushButton, Grouping, Pane, EditableText, SpinBox, StatusBar };
@@ -33,6 +34,18 @@ struct TAccessibleInfo {
     // announced for them as well. A screen reader speaks a new description of the control that
     // has the focus; the others' are only brought up to date.
     std::vector<const TControl*> Affects;
+};
+
+// What a form has a screen reader say in its own words beyond its controls' descriptions; each
+// part left empty leaves the layer as it is without it.
+struct TAccessibleNarration {
+    // The whole state in one message, said when F2 is pressed anywhere in the window (alone).
+    std::function<std::string()> State;
+    // The news of a step of an up-down by the user, in place of the layer's words: moved is false
+    // at an end; up tells the direction. Asked as the step is taken, before the up-down's OnClick.
+    std::function<std::string(const TUpDown& upDown, bool moved, bool up)> Stepped;
+    // Said as the form's window is closed, before it goes.
+    std::string Closing;
 };
 
 // Fills in what the form says about one of its controls; info arrives empty.

@@ -8,7 +8,8 @@
 // The form also handles the dialog keys wherever the focus is: Tab and Shift+Tab cycle through
 // the reachable tab stops; the arrow keys move within a container (tab stop or not); Enter
 // clicks the focused push button or else the Default button; Esc clicks the Cancel button;
-// a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window; + and -
+// a button's accelerator letter clicks it, alone or with Alt; Alt+F4 closes the window; F2 has a
+// screen reader say the state, where the form narrates it (TAccessibleNarration); + and -
 // (main keyboard or keypad, without Ctrl and Alt) step the up-down that takes them, as a click
 // on its arrows does, while it can take input.
 
@@ -65,6 +66,7 @@ public:
     // form drops it before it frees its controls, so that a describer reading a derived form's
     // members is never asked once they are gone.
     const TAccessibleDescriber& AccessibleDescriber() const { return describer_; }
+    const TAccessibleNarration& AccessibleNarration() const { return narration_; }
 
 protected:
     // Runs OnCreate; the description of the derived form calls it when it is complete.
@@ -77,6 +79,7 @@ protected:
 
 private:
     friend void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
+    friend void SetAccessibleNarration(TForm& form, TAccessibleNarration narration);
     void UpdateScrollRange();
     // The area the form's brush fills: the client area and, in a window smaller than the
     // controls' extent, the whole range its view scrolls over.
@@ -87,6 +90,7 @@ private:
     TBrush brush_;
     int modalResult_ = 0;
     TAccessibleDescriber describer_;
+    TAccessibleNarration narration_;
 };
 
 }  // namespace vcl

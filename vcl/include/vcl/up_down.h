@@ -42,6 +42,8 @@ public:
 
     // One step as a click on an arrow makes it: moves Position and fires OnClick if it changed.
     void Step(TUDBtnType button);
+    // Whether the last step by the user went up (also one that stopped at an end).
+    bool LastStepUp() const { return lastStepUp_; }
 
     // + and - step it when PlusMinusKeys is set.
     bool AnswersDialogKey(TDialogKey key, char = 0) const override {
@@ -62,6 +64,7 @@ public:
 private:
     std::int16_t min_ = 0, max_ = 100, position_ = 0;
     bool plusMinusKeys_ = false;
+    bool lastStepUp_ = false;
 };
 
 }  // namespace vcl

@@ -190,7 +190,8 @@ public:
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.
-enum class Key { Other, Tab, Backtab, Return, Enter, Escape, Left, Right, Up, Down, Plus, Minus, F4, Letter };
+// The page's runtime passes the keys by their numbers here: a new key goes at the end.
+enum class Key { Other, Tab, Backtab, Return, Enter, Escape, Left, Right, Up, Down, Plus, Minus, F4, Letter, F2 };
 struct KeyPress {
     Key Code = Key::Other;
     char Letter = 0;  // of Key::Letter: 'a' to 'z'
@@ -206,6 +207,11 @@ TAccessibleInfo Described(const TControl& control);
 // The news of a step of an up-down by the user: its name and position ("Anzahl 2"), or that it
 // stays at an end ("Anzahl bleibt 1", in the program's words; see TLayerTexts::Stays).
 std::string SteppedNews(const TUpDown& upDown, bool moved);
+// The same news as the form narrates it, where it does (TAccessibleNarration::Stepped), else as
+// SteppedNews words it.
+std::string SteppedNarration(const TUpDown& upDown, bool moved);
+// What the form has a screen reader told as its window closes; empty: nothing.
+const std::string& ClosingNews(const TForm& form);
 
 // What the backend tells the core. The dialog keys of a form, for a key pressed anywhere in its
 // window: true when the key was used (and must go no further).
