@@ -248,33 +248,38 @@ class Browser:
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.mouse(kind, x, y, modifiers)
 
-    def _key_event(self, kind, key, code, vk, text, modifiers):
+    def _key_event(self, kind, key, code, vk, text, modifiers, location=0):
         params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk,
-                  "nativeVirtualKeyCode": vk, "modifiers": modifiers}
+                  "nativeVirtualKeyCode": vk, "modifiers": modifiers, "location": location}
         if text:
             params.update(text=text, unmodifiedText=text)
         self.send("Input.dispatchKeyEvent", params)
 
+    def typed_key(self, key, code, vk, text="", modifiers=0, location=0):
+        """A key pressed and released as a keyboard layout gives it: key is what it types (its
+        DOM key), code where it lies on the keyboard; the two disagree under another layout
+        (Dvorak's "j" lies where QWERTY has C). The modifier keys are held around it."""
+        held = 0
+        for bit, (mkey, mcode, mvk) in MODIFIER_KEYS.items():
+            if modifiers & bit:
+                held |= bit
+                self._key_event("rawKeyDown", mkey, mcode, mvk, "", held)
+        if modifiers & (ALT | CTRL | META):
+            text = ""
+        self._key_event("keyDown" if text else "rawKeyDown", key, code, vk, text, modifiers, location)
+        self._key_event("keyUp", key, code, vk, "", modifiers, location)
+        for bit, (mkey, mcode, mvk) in reversed(MODIFIER_KEYS.items()):
+            if modifiers & bit:
+                held &= ~bit
+                self._key_event("keyUp", mkey, mcode, mvk, "", held)
+
     def key(self, name, modifiers=0):
         """A key pressed and released, with the modifier keys held around it (ALT, SHIFT, ...):
         key("Tab", SHIFT) is Shift+Tab, key("c", ALT) Alt+C, key("c", SHIFT) types C."""
-        held = 0
-        for bit, (key, code, vk) in MODIFIER_KEYS.items():
-            if modifiers & bit:
-                held |= bit
-                self._key_event("rawKeyDown", key, code, vk, "", held)
         key, code, vk, text = KEYS[name]
         if modifiers & SHIFT and key.isalpha() and len(key) == 1:
             key = text = key.upper()
-        # A key with Alt, Ctrl or Meta types no text.
-        if modifiers & (ALT | CTRL | META):
-            text = ""
-        self._key_event("keyDown" if text else "rawKeyDown", key, code, vk, text, modifiers)
-        self._key_event("keyUp", key, code, vk, "", modifiers)
-        for bit, (key, code, vk) in reversed(MODIFIER_KEYS.items()):
-            if modifiers & bit:
-                held &= ~bit
-                self._key_event("keyUp", key, code, vk, "", held)
+        self.typed_key(key, code, vk, text, modifiers, 3 if code.startswith("Numpad") else 0)
 
     def screenshot(self, path):
         """Saves the viewport as a PNG file."""

@@ -636,6 +636,53 @@ class PageChecks:
                 self.key("c", modifiers)
                 self.assertEqual(self.board(), self.start)
 
+    def test_keys_go_by_what_they_type(self):
+        """A key acts by the character the user's layout gives it, not by where it lies on the
+        keyboard: under Dvorak the key that QWERTY calls C types "j" and closes nothing, and the
+        one that types "c" closes the program; + and - of a German layout (other keys than the
+        US ones) step the count, the keypad's keys act by what they type (8 with Num Lock: nothing;
+        its Enter: the window's Enter)."""
+        b = self.browser
+        # name, setup keys, (key, code, virtual key, text, modifiers, location), what follows
+        rows = (
+            ("Dvorak j on the C key", [], ("j", "KeyC", 74, "j", 0, 0), "nothing"),
+            ("Dvorak Shift+J on the C key", [], ("J", "KeyC", 74, "J", cdp.SHIFT, 0), "nothing"),
+            ("Dvorak Alt+j on the C key", [], ("j", "KeyC", 74, "", cdp.ALT, 0), "nothing"),
+            ("Cyrillic es on the C key", [], ("\u0441", "KeyC", 67, "\u0441", 0, 0), "nothing"),
+            ("Dvorak c on the I key", [], ("c", "KeyI", 67, "c", 0, 0), "ended"),
+            ("Dvorak Shift+C on the I key", [], ("C", "KeyI", 67, "C", cdp.SHIFT, 0), "ended"),
+            ("Dvorak Alt+c on the I key", [], ("c", "KeyI", 67, "", cdp.ALT, 0), "ended"),
+            ("German +", ["Enter"], ("+", "BracketRight", 187, "+", 0, 0), "count 2"),
+            ("German -", ["Enter", "+", "+"], ("-", "Slash", 189, "-", 0, 0), "count 2"),
+            ("keypad +", ["Enter"], ("+", "NumpadAdd", 107, "+", 0, 3), "count 2"),
+            ("keypad 8 with Num Lock", ["Enter"], ("8", "Numpad8", 104, "8", 0, 3), "nothing"),
+            ("keypad Enter", [], ("Enter", "NumpadEnter", 13, "\r", 0, 3), "confirmed"),
+            ("Esc on another key", ["Enter"], ("Escape", "CapsLock", 27, "", 0, 0), "reset"),
+        )
+        for name, setup, typed, outcome in rows:
+            with self.subTest(name):
+                if name != rows[0][0]:
+                    self.setUp()
+                for k in setup:
+                    self.key(k)
+                before = self.board()
+                b.typed_key(*typed)
+                self.settle()
+                state = b.evaluate("document.body.dataset.lumetra")
+                if outcome == "ended":
+                    self.assertEqual(state, "ended")
+                    continue
+                self.assertEqual(state, "running")
+                s = self.board()
+                if outcome == "nothing":
+                    self.assertEqual(s, before)
+                elif outcome == "count 2":
+                    self.assertEqual((s["count"], s["Edit1"]), (2, "2"))
+                elif outcome == "confirmed":
+                    self.assertEqual(self.phase(s), "switching")
+                elif outcome == "reset":
+                    self.assertEqual(self.phase(s), "colour choice")
+
     def test_error_box_is_modal_and_keeps_its_keys(self):
         """The error box opens modal over the window with the program's title and text; while it
         is open the window takes no key (Enter closes the box instead of confirming the colour)

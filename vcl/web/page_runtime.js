@@ -153,18 +153,18 @@ var LumetraPage = (function () {
 
   // Keys as the form's dialog keys see them; the numbers are the program's.
   var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12};
+  var keypad = 3;  // KeyboardEvent.location of the numeric keypad
   function onKey(e) {
     // While the error box is open its keys are its own.
     if (ended || e.isComposing || document.querySelector('dialog[open]')) return;
+    // A key is what it types under the user's layout (its key), as on the desktop, never where it
+    // lies on the keyboard (its code): with a Dvorak layout the key that types "j" is no C.
     var code = keyCodes[e.key] || 0, letter = 0;
     if (e.key === 'Tab' && e.shiftKey) code = 2;
-    if (e.code === 'NumpadEnter') code = 4;
-    if (e.code === 'NumpadAdd') code = 10;
-    if (e.code === 'NumpadSubtract') code = 11;
-    var m = /^Key([A-Z])$/.exec(e.code);
-    if (!code && m && (e.key.length !== 1 || /[a-z]/i.test(e.key))) {
+    if (code === 3 && e.location === keypad) code = 4;
+    if (!code && /^[a-z]$/i.test(e.key)) {
       code = 13;
-      letter = m[1].toLowerCase().charCodeAt(0);
+      letter = e.key.toLowerCase().charCodeAt(0);
     }
     var used = call('key', [code, letter, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey]);
     // The program's own order of the focus, never the browser's; and the arrows are the form's.
