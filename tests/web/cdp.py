@@ -236,11 +236,19 @@ class Browser:
         """Waits until the browser has drawn the next frame."""
         self.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
 
-    def mouse(self, kind, x, y, modifiers=0):
-        """One mouse event with the left button: kind is mouseMoved, mousePressed or mouseReleased."""
+    def mouse(self, kind, x, y, modifiers=0, button="left", buttons=None):
+        """One mouse event: kind is mouseMoved, mousePressed or mouseReleased, of button (left,
+        middle, right); buttons is the bit set of the buttons held after it (1 left, 2 right,
+        4 middle), by default the left alone while pressed, none otherwise."""
         params = {"type": kind, "x": x, "y": y, "modifiers": modifiers}
+        if buttons is None:
+            buttons = 1 if kind == "mousePressed" else 0
+        params["buttons"] = buttons
+        # A move with a button held names it too, or the browser takes the pointer for free.
         if kind != "mouseMoved":
-            params.update(button="left", clickCount=1, buttons=1 if kind == "mousePressed" else 0)
+            params.update(button=button, clickCount=1)
+        elif buttons:
+            params["button"] = button
         self.send("Input.dispatchMouseEvent", params)
 
     def click(self, x, y, modifiers=0):

@@ -379,18 +379,65 @@ class PageChecks:
         self.check_invariants(s)
 
     def test_holding_an_arrow(self):
-        """Holding the mouse on the upper arrow steps on, one position at a time."""
-        self.click("BitBtn1")
+        """Holding the left button on the upper arrow steps on, one position at a time, until the
+        left button is let go, wherever; another button pressed and let go meanwhile changes
+        nothing; while the pointer is off the arrow it pressed (beside it, or on the other arrow)
+        the steps pause, and they go on when it comes back."""
+        b = self.browser
         x, y, w, h = self.rect(self.element("UpDown1"))
-        self.browser.mouse("mouseMoved", x + w / 2, y + h / 4)
-        self.browser.mouse("mousePressed", x + w / 2, y + h / 4)
-        try:
-            self.assertTrue(self.browser.wait_for("lumetraTest.board().count >= 4", timeout=3),
-                            f"held for 3 s, the count is {self.board()['count']}")
-        finally:
-            self.browser.mouse("mouseReleased", x + w / 2, y + h / 4)
-        self.settle()
-        self.check_invariants()
+        up, down, beside = (x + w / 2, y + h / 4), (x + w / 2, y + 3 * h / 4), (x - 60, y + h / 4)
+        count = lambda: self.board()["count"]  # noqa: E731
+
+        def steps_on(at_least=2):
+            start = count()
+            self.assertTrue(b.wait_for(f"lumetraTest.board().count >= {start + at_least}", timeout=3),
+                            f"held, the count stays at {count()} (from {start})")
+
+        def stands_still():
+            start = count()
+            time.sleep(0.6)  # six repeat intervals
+            self.assertEqual(count(), start, "the count went on stepping")
+
+        # name: what is done while the left button is held on the upper arrow, as mouse events
+        # (kind, place, button, buttons held after it); "steps" and "still" check between them
+        right_click = [("mousePressed", up, "right", 3), ("mouseReleased", up, "right", 1)]
+        rows = (
+            ("the right button clicked meanwhile", right_click + ["steps", ("mouseReleased", up, "left", 0), "still"]),
+            ("the middle button clicked meanwhile",
+             [("mousePressed", up, "middle", 5), ("mouseReleased", up, "middle", 1), "steps",
+              ("mouseReleased", up, "left", 0), "still"]),
+            ("the left let go while the right is held",
+             [("mousePressed", up, "right", 3), ("mouseReleased", up, "left", 2), "still",
+              ("mouseReleased", up, "right", 0), "still"]),
+            ("dragged off and back, let go beside it",
+             [("mouseMoved", beside, "left", 1), "still", ("mouseMoved", up, "left", 1), "steps",
+              ("mouseMoved", beside, "left", 1), ("mouseReleased", beside, "left", 0), ("mouseMoved", up, "none", 0),
+              "still"]),
+            ("dragged onto the other arrow and back",
+             [("mouseMoved", down, "left", 1), "still", ("mouseMoved", up, "left", 1), "steps",
+              ("mouseReleased", up, "left", 0), "still"]),
+        )
+        for name, actions in rows:
+            with self.subTest(name):
+                if name != rows[0][0]:
+                    self.setUp()
+                self.click("BitBtn1")
+                b.mouse("mouseMoved", *up)
+                b.mouse("mousePressed", *up)
+                try:
+                    steps_on()
+                    for action in actions:
+                        if action == "steps":
+                            steps_on()
+                        elif action == "still":
+                            stands_still()
+                        else:
+                            kind, (ax, ay), button, buttons = action
+                            b.mouse(kind, ax, ay, button=button, buttons=buttons)
+                finally:
+                    b.mouse("mouseReleased", *up, buttons=0)
+                self.settle()
+                self.check_invariants()
 
     def test_narrowing_keeps_positions_on(self):
         self.choose_colour(1)

@@ -228,6 +228,11 @@ var LumetraPage = (function () {
     if (root) root.classList.toggle('lm', marked);
   }
 
+  // A held arrow of an up-down steps once at the press and then at the repeat rate, for as long
+  // as the left button stays down: another button pressed or let go meanwhile changes nothing
+  // (the browser tells of those as moves of the pointer, with the button that changed). While the
+  // pointer is off the arrow that was pressed the steps pause, and they go on when it comes back;
+  // the left button let go anywhere ends it (the element holds the pointer until then).
   function upDown(r) {
     var timer = 0, half = 0, inside = false;
     function stop() {
@@ -242,13 +247,16 @@ var LumetraPage = (function () {
       var box = r.el.getBoundingClientRect();
       return e.clientY - box.top < Math.floor(box.height / 2) ? 1 : 2;
     }
+    function over(e) {
+      var box = r.el.getBoundingClientRect();
+      return e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom && halfAt(e) === half;
+    }
     function tick() {
       timer = setTimeout(tick, repeat.interval);
       if (inside) call('step', [r.number, half === 1 ? 1 : 0]);
     }
-    r.el.addEventListener('pointerdown', function (e) {
-      e.preventDefault();
-      if (e.button !== 0 || r.disabled || ended) return;
+    function press(e) {
+      if (half || r.disabled || ended) return;
       r.el.setPointerCapture(e.pointerId);
       setMarked(false);
       half = halfAt(e);
@@ -256,18 +264,31 @@ var LumetraPage = (function () {
       call('invalidate', [r.number]);
       timer = setTimeout(tick, repeat.delay);
       call('step', [r.number, half === 1 ? 1 : 0]);
+    }
+    var left = 0, leftHeld = 1;  // the left button's number in button, its bit in buttons
+    r.el.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (e.button === left) press(e);
     });
     r.el.addEventListener('pointermove', function (e) {
+      if (e.button === left) {
+        if (e.buttons & leftHeld) press(e);  // pressed while another button was down
+        else stop();                          // let go while another one stays down
+        return;
+      }
       if (!half) return;
-      var box = r.el.getBoundingClientRect();
-      var now = e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom && halfAt(e) === half;
+      var now = over(e);
       if (now !== inside) {
         inside = now;
         call('invalidate', [r.number]);
       }
     });
-    r.el.addEventListener('pointerup', stop);
+    r.el.addEventListener('pointerup', function (e) { if (!(e.buttons & leftHeld)) stop(); });
     r.el.addEventListener('pointercancel', stop);
+    r.el.addEventListener('lostpointercapture', stop);
+    // No menu of the browser's over a held arrow: it would take the pointer, and the left
+    // button's release with it.
+    r.el.addEventListener('contextmenu', function (e) { if (half) e.preventDefault(); });
     r.stop = stop;
     r.pressed = function () { return inside ? half : 0; };
   }
