@@ -74,6 +74,32 @@ _HELPERS = """window.lumetraTest = (() => {
 })();"""
 
 
+def board_faults(s):
+    """What is wrong with the board that board() read, as (control, expected, got) rows: the
+    total is the sum of the weights of the positions that are on (their weight labels shown), a
+    shown button is pressed exactly when its position is on, the n rightmost positions are in play
+    with all five play controls, the count read-outs agree, and the weight shown for the
+    exponent switched last is 0 or its own, and not 0 only while that position is on."""
+    faults = []
+    n = s["count"]
+    total = sum(2 ** (31 - i) for i, p in enumerate(s["positions"]) if p["on"])
+    for i, p in enumerate(s["positions"]):
+        if p["button"] and p["pressed"] != ("true" if p["on"] else "false"):
+            faults.append((f"PositionButtons[{i}] aria-pressed", "true" if p["on"] else "false", p["pressed"]))
+        for part in ("button", "white", "navy", "indicator", "base"):
+            if p[part] != (i >= 32 - n):
+                faults.append((f"{part} of position {i}", f"shown {i >= 32 - n}", f"shown {p[part]}"))
+    for name, want in (("Label4", str(total)), ("Edit1", str(n)), ("Label1", str(n - 1))):
+        if s[name] != want:
+            faults.append((name, want, s[name]))
+    exponent = int(s["lblOutput"]) if (s["lblOutput"] or "").isdigit() and int(s["lblOutput"]) < 32 else None
+    if exponent is None:
+        faults.append(("lblOutput", "an exponent 0 to 31", s["lblOutput"]))
+    elif s["Label3"] != "0" and (s["Label3"] != str(2 ** exponent) or not s["positions"][31 - exponent]["on"]):
+        faults.append(("Label3", f"0, or {2 ** exponent} with exponent {exponent} on", s["Label3"]))
+    return faults
+
+
 def png_pixel(path, x, y):
     """The (r, g, b) of pixel (x, y) of an 8-bit RGB or RGBA PNG file without interlacing."""
     with open(path, "rb") as f:

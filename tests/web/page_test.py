@@ -23,7 +23,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
-from page_reading import helpers, png_pixel, locator  # noqa: E402
+from page_reading import board_faults, helpers, png_pixel, locator  # noqa: E402
 
 ARGS = None
 PLACES = None  # designed_places' output
@@ -164,19 +164,7 @@ class PageChecks:
         """The total is the sum of the weights of the positions that are on (their weight labels
         shown), a shown button is pressed exactly when its position is on, the n rightmost
         positions are in play with all five play controls, and the count read-outs agree."""
-        s = s or self.board()
-        faults = []
-        n = s["count"]
-        total = sum(2 ** (31 - i) for i, p in enumerate(s["positions"]) if p["on"])
-        for i, p in enumerate(s["positions"]):
-            if p["button"] and p["pressed"] != ("true" if p["on"] else "false"):
-                faults.append((f"PositionButtons[{i}] aria-pressed", "true" if p["on"] else "false", p["pressed"]))
-            for part in ("button", "white", "navy", "indicator", "base"):
-                if p[part] != (i >= 32 - n):
-                    faults.append((f"{part} of position {i}", f"shown {i >= 32 - n}", f"shown {p[part]}"))
-        for name, want in (("Label4", str(total)), ("Edit1", str(n)), ("Label1", str(n - 1))):
-            if s[name] != want:
-                faults.append((name, want, s[name]))
+        faults = board_faults(s or self.board())
         if faults:
             self.fail("\n" + table_of(faults, ["control", "expected", "got"]))
 
