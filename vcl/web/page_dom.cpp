@@ -10,9 +10,10 @@
 EM_JS(void, lumetra_start, (int delay, int interval), { LumetraPage.start(delay, interval); });
 EM_JS(void, lumetra_shown, (), { LumetraPage.shown(); });
 EM_JS(void, lumetra_end, (), { LumetraPage.end(); });
-EM_JS(int, lumetra_add_face, (const char* family, const unsigned char* bytes, int size),
-      { return LumetraPage.addFace(UTF8ToString(family), bytes, size); });
-EM_JS(int, lumetra_font, (const char* css), { return LumetraPage.font(UTF8ToString(css)); });
+EM_JS(int, lumetra_add_face, (const char* family, const unsigned char* bytes, int size, int weight, int italic),
+      { return LumetraPage.addFace(UTF8ToString(family), bytes, size, weight, !!italic); });
+EM_JS(int, lumetra_font, (const char* css, int ascent, int height),
+      { return LumetraPage.font(UTF8ToString(css), ascent, height); });
 EM_JS(int, lumetra_font_height, (int font), { return LumetraPage.fontHeight(font); });
 EM_JS(int, lumetra_text_width, (int font, const char* text), { return LumetraPage.textWidth(font, UTF8ToString(text)); });
 EM_JS(int, lumetra_create, (int kind), { return LumetraPage.create(kind); });
@@ -83,10 +84,10 @@ void Start(int repeatDelayMs, int repeatIntervalMs) { lumetra_start(repeatDelayM
 void Shown() { lumetra_shown(); }
 void End() { lumetra_end(); }
 
-bool AddFace(const std::string& family, const unsigned char* bytes, int size) {
-    return lumetra_add_face(family.c_str(), bytes, size) != 0;
+bool AddFace(const std::string& family, const unsigned char* bytes, int size, int weight, bool italic) {
+    return lumetra_add_face(family.c_str(), bytes, size, weight, italic) != 0;
 }
-int Font(const std::string& css) { return lumetra_font(css.c_str()); }
+int Font(const std::string& css, int ascent, int height) { return lumetra_font(css.c_str(), ascent, height); }
 int FontHeight(int font) { return lumetra_font_height(font); }
 int TextWidth(int font, const std::string& text) { return lumetra_text_width(font, text.c_str()); }
 

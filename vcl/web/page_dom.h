@@ -14,8 +14,11 @@ void Start(int repeatDelayMs, int repeatIntervalMs);
 void Shown();
 void End();
 
-bool AddFace(const std::string& family, const unsigned char* bytes, int size);
-int Font(const std::string& css);
+// A face with its weight (400 regular, 700 bold) and slant.
+bool AddFace(const std::string& family, const unsigned char* bytes, int size, int weight, bool italic);
+// The page's number for a CSS font, with its line (ascent and height) when the program knows it
+// (-1: the browser measures it).
+int Font(const std::string& css, int ascent, int height);
 int FontHeight(int font);
 int TextWidth(int font, const std::string& text);
 

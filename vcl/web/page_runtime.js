@@ -70,7 +70,8 @@ var LumetraPage = (function () {
   var apart = [];         // until then: its forms' elements
 
   var css =
-    '#lumetra{position:absolute;left:0;top:0}' +
+    // The faces are registered with their weight and slant: none is ever made bolder or slanted.
+    '#lumetra{position:absolute;left:0;top:0;font-synthesis:none}' +
     '.lv{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden}' +
     '.lv[hidden],.lo[hidden]{display:none!important}' +
     'fieldset.lv{border:0;min-width:0}' +
@@ -447,21 +448,29 @@ var LumetraPage = (function () {
       if (line) line.hidden = false;
       document.body.dataset.lumetra = 'ended';
     },
-    addFace: function (family, ptr, size) {
+    addFace: function (family, ptr, size, weight, italic) {
       try {
-        var face = new FontFace(family, HEAPU8.slice(ptr, ptr + size));
+        var face = new FontFace(family, HEAPU8.slice(ptr, ptr + size), {weight: String(weight), style: italic ? 'italic' : 'normal'});
         document.fonts.add(face);
         return face.status === 'loaded' ? 1 : 0;
       } catch (e) {
         return 0;
       }
     },
-    font: function (cssFont) {
-      measure.font = cssFont;
-      measuring = fonts.length;
-      var m = measure.measureText('');
-      var ascent = Math.round(m.fontBoundingBoxAscent);
-      fonts.push({css: cssFont, ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent)});
+    // A font's line comes from the program where it knows the face (its own faces: the same in
+    // every browser). Else the browser measures it: by the font's box where it tells it, else by
+    // the ink of tall and deep letters.
+    font: function (cssFont, ascent, height) {
+      if (ascent < 0) {
+        measure.font = cssFont;
+        measuring = fonts.length;
+        var m = measure.measureText('\u00c5gjpq|');
+        var above = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
+        var below = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : m.actualBoundingBoxDescent;
+        ascent = Math.round(above || 0);
+        height = ascent + Math.round(below || 0);
+      }
+      fonts.push({css: cssFont, ascent: ascent, height: height});
       return fonts.length - 1;
     },
     fontHeight: function (font) { return fonts[font].height; },
