@@ -23,7 +23,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
-from page_reading import board_faults, helpers, png_pixel, locator  # noqa: E402
+from page_reading import Picture, board_faults, edge_lines, helpers, png_pixel, locator  # noqa: E402
 
 ARGS = None
 PLACES = None  # designed_places' output
@@ -753,6 +753,36 @@ class PageChecks:
             b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
 
     # ---- The picture -----------------------------------------------------------------------
+
+    def test_no_lines_at_any_display_scale(self):
+        """At the device pixel ratios of common display scales and browser zooms (50 to 200 %),
+        no line runs along the right or bottom edge of any painted control that 100 % does not
+        show (an unpainted strip of a canvas shows black)."""
+        b = self.browser
+        boxes = b.evaluate("""[...document.querySelectorAll('.lv')].filter(e => e.querySelector(':scope>canvas.lc'))
+            .map(e => [e.dataset.control || e.tagName, lumetraTest.rect(e)]).filter(([n, r]) => r)""")
+        boxes = [(name, [round(v) for v in r]) for name, r in boxes]
+        rows = []
+        with tempfile.TemporaryDirectory() as tmp:
+            b.screenshot(f"{tmp}/1.png")
+            at_one = Picture(f"{tmp}/1.png")
+            try:
+                for ratio in (0.5, 0.67, 0.75, 0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2):
+                    # The page opened on such a display, and then moved on to the next one.
+                    b.send("Emulation.setDeviceMetricsOverride",
+                           {"width": b.width, "height": b.height, "deviceScaleFactor": ratio, "mobile": False})
+                    if ratio in (0.5, 1.25, 2):
+                        self.setUp()
+                    self.settle()
+                    b.next_frame()
+                    self.assertAlmostEqual(b.evaluate("window.devicePixelRatio"), ratio, places=3)
+                    b.screenshot(f"{tmp}/{ratio}.png")
+                    rows += [(ratio, *line) for line in edge_lines(at_one, Picture(f"{tmp}/{ratio}.png"), ratio, boxes)]
+            finally:
+                b.send("Emulation.setDeviceMetricsOverride",
+                       {"width": b.width, "height": b.height, "deviceScaleFactor": 1, "mobile": False})
+        if rows:
+            self.fail("\n" + table_of(rows, ["ratio", "control", "edge", "lines"]))
 
     def test_screenshot_beside_the_desktop(self):
         """Takes the page's picture at the start and counts the pixels that differ from the

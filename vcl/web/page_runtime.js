@@ -58,6 +58,8 @@ var LumetraPage = (function () {
   var measuring = -1;     // in the font of this number
   var ctx = null;         // the context being painted
   var ratio = 1;          // and its pixels per CSS pixel
+  var painted = null;     // the window being painted: its record, the origin, and the margin
+  var originX = 0, originY = 0, marginX = 0, marginY = 0;  // of its canvas beyond its size
   var frameAsked = false;
   var repeat = {delay: 500, interval: 100};
   var started = false;    // the first frame is shown and the program takes input
@@ -377,6 +379,15 @@ var LumetraPage = (function () {
       if (r && r.canvas && r.canvas.width) call('invalidate', [n]);
     });
   }
+  // A move to a display of another density need not resize the page: the ratio is watched too.
+  function watchRatio() {
+    var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function changed() {
+      query.removeEventListener('change', changed);
+      onResize();
+      watchRatio();
+    });
+  }
 
   // The page's icon, made from the program's pixels (static data: the pointer stays good).
   function showIcon() {
@@ -409,6 +420,7 @@ var LumetraPage = (function () {
       window.addEventListener('mousedown', onMouseDown, true);
       window.addEventListener('click', onClick);
       window.addEventListener('resize', onResize);
+      if (window.matchMedia) watchRatio();
     },
     // The window stands and is painted at the next frame ("shown"); right after that frame, what
     // the first one can do without (the page's accessibility, its icon) is made, and the
@@ -522,9 +534,9 @@ var LumetraPage = (function () {
       s.height = height + 'px';
       r.width = width;
       r.height = height;
-      if (r.canvas) {
-        r.canvas.style.width = width + 'px';
-        r.canvas.style.height = height + 'px';
+      if (r.canvas && r.canvas.width) {
+        r.canvas.style.width = r.canvas.width / ratio + 'px';
+        r.canvas.style.height = r.canvas.height / ratio + 'px';
       }
     },
     setVisible: function (n, visible) {
@@ -690,22 +702,30 @@ var LumetraPage = (function () {
       if (!r.canvas) canvasFor(r);
       var c = r.canvas;
       ratio = window.devicePixelRatio || 1;
-      var w = Math.max(1, Math.round(r.width * ratio)), h = Math.max(1, Math.round(r.height * ratio));
+      // Whole device pixels that cover the window; where its size is no whole number of them
+      // (125 %, 150 %) the canvas reaches a fraction of a pixel beyond it, and the element clips.
+      var w = Math.max(1, Math.ceil(r.width * ratio - 0.01)), h = Math.max(1, Math.ceil(r.height * ratio - 0.01));
       var fresh = c.width !== w || c.height !== h;
       if (fresh) {
         c.width = w;
         c.height = h;
+        c.style.width = w / ratio + 'px';
+        c.style.height = h / ratio + 'px';
         r.el.style.backgroundColor = '';
       }
       // Opaque (every painted window fills its whole face) and kept in the processor's memory,
       // which the page composes at a fraction of the cost of a canvas of its own.
       if (!r.ctx) r.ctx = c.getContext('2d', {alpha: false, willReadFrequently: true});
       ctx = r.ctx;
+      painted = r;
+      originX = originY = 0;
+      marginX = w / ratio - r.width;
+      marginY = h / ratio - r.height;
       ctx.save();
       ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
       ctx.beginPath();
-      if (fresh) ctx.rect(0, 0, r.width, r.height);
-      else ctx.rect(left, top, width, height);
+      if (fresh) ctx.rect(0, 0, w / ratio, h / ratio);
+      else ctx.rect(left, top, width + (left + width >= r.width ? marginX : 0), height + (top + height >= r.height ? marginY : 0));
       ctx.clip();
       return fresh ? 1 : 0;
     },
@@ -721,9 +741,17 @@ var LumetraPage = (function () {
     endPaint: function () { ctx.restore(); },
     // Moves the origin to a painted control's top-left corner (no clipping: the program clips
     // what would reach beyond it, which is rare, and clipping every control is not cheap).
-    origin: function (left, top) { ctx.setTransform(ratio, 0, 0, ratio, ratio * left, ratio * top); },
+    origin: function (left, top) {
+      originX = left;
+      originY = top;
+      ctx.setTransform(ratio, 0, 0, ratio, ratio * left, ratio * top);
+    },
+    // A fill that reaches the window's right or bottom edge reaches the canvas's too: the canvas's
+    // last pixels, partly beyond the window, would otherwise show their black start as a line.
     fillRect: function (left, top, width, height, value) {
       ctx.fillStyle = color(value);
+      if (originX + left + width >= painted.width) width += marginX;
+      if (originY + top + height >= painted.height) height += marginY;
       ctx.fillRect(left, top, width, height);
     },
     // Text with its top-left corner at (x, y); clipped to the control's width and height
