@@ -57,7 +57,7 @@ class CdpError(Exception):
 class Browser:
     """One headless Chromium with one page, at a fixed viewport and device scale factor 1."""
 
-    def __init__(self, width=1169, height=606, timeout=30.0, log=None):
+    def __init__(self, width=1169, height=606, timeout=30.0, log=None, flags=()):
         self.timeout = timeout
         self.width, self.height = width, height
         self._profile = tempfile.mkdtemp(prefix="lumetra-chromium-")
@@ -82,7 +82,7 @@ class Browser:
             "--disable-extensions", "--disable-background-networking", "--disable-sync", "--mute-audio",
             "--hide-scrollbars", "--force-device-scale-factor=1", "--disable-features=Translate",
             f"--window-size={width},{height}", f"--user-data-dir={self._profile}", "--remote-debugging-pipe",
-            "about:blank",
+            *flags, "about:blank",
         ]
         try:
             self._process = subprocess.Popen(

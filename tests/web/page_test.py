@@ -737,20 +737,42 @@ class PageChecks:
         self.assertNotEqual(self.board(), self.start, "Enter after the box did not confirm the colour")
 
     def test_a_browser_it_cannot_start_in_says_so(self):
-        """Where the browser lacks what the program needs to start (here: DecompressionStream,
-        which unpacks its WebAssembly), the page says so instead of staying blank."""
+        """Where the browser lacks what the program needs to start, the page says why in German
+        instead of staying blank: no WebAssembly (a school's policy), no DecompressionStream
+        (which unpacks the module), a module it cannot compile, drawing forbidden."""
         b = self.browser
-        script = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.DecompressionStream;"})["identifier"]
-        try:
-            b.navigate("about:blank")
+        rows = (
+            ("no WebAssembly", "delete window.WebAssembly;", "WebAssembly ist ausgeschaltet oder fehlt"),
+            ("no DecompressionStream", "delete window.DecompressionStream;",
+             "Lumetra kann in diesem Browser nicht starten. Bitte einen aktuellen Browser verwenden."),
+            ("a compile error", "WebAssembly.Module = function () { throw new WebAssembly.CompileError('unknown opcode'); };",
+             "das Programm lässt sich hier nicht übersetzen"),
+            ("no canvas", "HTMLCanvasElement.prototype.getContext = function () { return null; };",
+             "Canvas ist gesperrt"),
+        )
+        for name, script, words in rows:
+            with self.subTest(name):
+                added = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+                try:
+                    b.navigate("about:blank")
+                    b.navigate(self.url, timeout=60)
+                    self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'failed'", timeout=10),
+                                    f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
+                    said = b.evaluate("document.body.innerText.trim()")
+                    self.assertTrue(said.startswith("Lumetra kann in diesem Browser nicht starten"), said)
+                    self.assertIn(words, said)
+                    self.assertEqual(said.count("Lumetra"), 1, f"one cause is told: {said!r}")
+                finally:
+                    b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added})
+
+    def test_a_browser_without_webassembly_says_so(self):
+        """A Chromium whose JavaScript runs without a compiler (--jitless, as locked-down browsers
+        are set up) has no WebAssembly at all: the page says so."""
+        with cdp.Browser(timeout=30, flags=["--js-flags=--jitless"]) as b:
             b.navigate(self.url, timeout=60)
             self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'failed'", timeout=10),
                             f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
-            line = b.evaluate("""(() => { const e = document.getElementById('lumetra-failed');
-                return e && e.getClientRects().length > 0 ? e.textContent.trim() : null; })()""")
-            self.assertEqual(line, "Lumetra kann in diesem Browser nicht starten. Bitte einen aktuellen Browser verwenden.")
-        finally:
-            b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+            self.assertIn("WebAssembly ist ausgeschaltet oder fehlt", b.evaluate("document.body.innerText"))
 
     # ---- The picture -----------------------------------------------------------------------
 

@@ -14,7 +14,16 @@
 // loading, then compiled at once on this thread (at this size sooner than a compile elsewhere
 // and the way back); the program starts when it is ready.
 Module['instantiateWasm'] = function (imports, receive) {
-  function failed(error) { LumetraPage.failed(error); }
+  function failed(cause) { return function (error) { LumetraPage.failed(cause, error); }; }
+  if (typeof DecompressionStream !== 'function') {
+    failed('stream')();
+    return {};
+  }
+  var probe = document.createElement('canvas');
+  if (!probe.getContext || !probe.getContext('2d')) {
+    failed('canvas')();
+    return {};
+  }
   try {
     var block = document.getElementById('lumetra-wasm');
     var text = block.textContent;
@@ -34,16 +43,19 @@ Module['instantiateWasm'] = function (imports, receive) {
         module = new WebAssembly.Module(wasm);
         instance = new WebAssembly.Instance(module, imports);
       } catch (e) {
-        failed(e);
+        failed('compile')(e);  // a browser without a feature the module uses, or a broken module
         return;
       }
       receive(instance, module);
-    }, failed);
+    }, failed('other'));
   } catch (e) {
-    failed(e);  // a browser without what this needs (DecompressionStream, WebAssembly)
+    failed('other')(e);
   }
   return {};
 };
+// Where the browser has no WebAssembly at all (switched off by a policy, or a browser without
+// it), the generated loader stops before asking for the module: its abort says why.
+Module['onAbort'] = function (what) { LumetraPage.failed(typeof WebAssembly !== 'object' ? 'wasm' : 'other', what); };
 
 var LumetraPage = (function () {
   'use strict';
@@ -442,14 +454,22 @@ var LumetraPage = (function () {
         }, 0);
       });
     },
-    // The program could not start in this browser (too old for its WebAssembly, say): the page
-    // says so instead of staying blank.
-    failed: function (error) {
+    // The program could not start in this browser (no WebAssembly, too old for its module,
+    // drawing forbidden): the page says why instead of staying blank. The first cause found
+    // is the one told.
+    failed: function (cause, error) {
+      if (error) console.error(error);
+      if (document.body.dataset.lumetra === 'failed') return;
       ended = true;
-      var line = document.getElementById('lumetra-failed');
-      if (line) line.hidden = false;
+      var root = document.getElementById('lumetra');
+      if (root) root.hidden = true;
+      var box = document.getElementById('lumetra-failed');
+      if (box) {
+        box.hidden = false;
+        var line = box.querySelector('[data-cause="' + cause + '"]') || box.querySelector('[data-cause="other"]');
+        if (line) line.hidden = false;
+      }
       document.body.dataset.lumetra = 'failed';
-      console.error(error);
     },
     // The program ended: nothing takes input any more, and the page says so.
     end: function () {
