@@ -23,6 +23,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
+import engines  # noqa: E402
 from page_reading import Picture, board_faults, edge_lines, helpers, png_pixel, locator  # noqa: E402
 
 ARGS = None
@@ -48,6 +49,29 @@ def table_of(rows, header):
     return "\n".join(lines)
 
 
+def open_browser(engine, ratio=1, wasm=True):
+    """A browser of the engine, its page at a device pixel ratio (Firefox: also without
+    WebAssembly)."""
+    if engine == "firefox":
+        prefs = {"layout.css.devPixelsPerPx": str(ratio), "javascript.options.wasm": wasm}
+        return engines.Firefox(timeout=30, prefs=prefs)
+    if engine == "webkit":
+        return engines.WebKit(timeout=30)
+    return cdp.Browser(timeout=30, flags=[] if wasm else ["--js-flags=--jitless"])
+
+
+def chromium_only(why):
+    """A check that needs what only Chromium's protocol gives (why)."""
+    def wrap(test):
+        def run(self):
+            if ARGS.engine != "chromium":
+                self.skipTest(f"{ARGS.engine}: {why}")
+            return test(self)
+        run.__doc__, run.__name__ = test.__doc__, test.__name__
+        return run
+    return wrap
+
+
 class PageChecks:
     """The checks, run for one way of opening the page (a test case class that takes them in
     sets url)."""
@@ -58,7 +82,7 @@ class PageChecks:
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = cdp.Browser(timeout=30)
+        cls.browser = open_browser(ARGS.engine)
 
     @classmethod
     def tearDownClass(cls):
@@ -584,6 +608,7 @@ class PageChecks:
     def named(nodes, role, name):
         return [n for n in nodes if n["role"]["value"] == role and n.get("name", {}).get("value") == name]
 
+    @chromium_only("the accessibility tree is read through Chromium's protocol")
     def test_accessibility_tree(self):
         """What a screen reader meets: each bit's button by its name, weight, state and the total;
         the read-outs by their captions; the count as a spin button with its value; the colour
@@ -671,6 +696,7 @@ class PageChecks:
                 self.key("c", modifiers)
                 self.assertEqual(self.board(), self.start)
 
+    @chromium_only("key events whose key and code disagree are given through Chromium's protocol")
     def test_keys_go_by_what_they_type(self):
         """A key acts by the character the user's layout gives it, not by where it lies on the
         keyboard: under Dvorak the key that QWERTY calls C types "j" and closes nothing, and the
@@ -736,6 +762,7 @@ class PageChecks:
         self.key("Enter")
         self.assertNotEqual(self.board(), self.start, "Enter after the box did not confirm the colour")
 
+    @chromium_only("scripts run before the page's own through Chromium's protocol")
     def test_a_browser_it_cannot_start_in_says_so(self):
         """Where the browser lacks what the program needs to start, the page says why in German
         instead of staying blank: no WebAssembly (a school's policy), no DecompressionStream
@@ -766,20 +793,24 @@ class PageChecks:
                     b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added})
 
     def test_a_browser_without_webassembly_says_so(self):
-        """A Chromium whose JavaScript runs without a compiler (--jitless, as locked-down browsers
-        are set up) has no WebAssembly at all: the page says so."""
-        with cdp.Browser(timeout=30, flags=["--js-flags=--jitless"]) as b:
+        """A browser with WebAssembly switched off (Chromium whose JavaScript runs without a
+        compiler, --jitless, as locked-down browsers are set up; Firefox with
+        javascript.options.wasm false, as a school's policy sets it) says so on the page."""
+        if ARGS.engine == "webkit":
+            self.skipTest("WebKitGTK has no setting that switches WebAssembly off")
+        with open_browser(ARGS.engine, wasm=False) as b:
             b.navigate(self.url, timeout=60)
             self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'failed'", timeout=10),
                             f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
             self.assertIn("WebAssembly ist ausgeschaltet oder fehlt", b.evaluate("document.body.innerText"))
 
-    # ---- The picture -----------------------------------------------------------------------
-
     def test_no_lines_at_any_display_scale(self):
-        """At the device pixel ratios of common display scales and browser zooms (50 to 200 %),
-        no line runs along the right or bottom edge of any painted control that 100 % does not
-        show (an unpainted strip of a canvas shows black)."""
+        """At the device pixel ratios of common display scales and browser zooms (50 to 200 %;
+        in Firefox, which takes a ratio only at its start, 125 and 150 %), no line runs along the
+        right or bottom edge of any painted control that 100 % does not show (an unpainted strip
+        of a canvas shows black)."""
+        if ARGS.engine == "webkit":
+            self.skipTest("WebKitGTK scales a display by whole numbers only")
         b = self.browser
         boxes = b.evaluate("""[...document.querySelectorAll('.lv')].filter(e => e.querySelector(':scope>canvas.lc'))
             .map(e => [e.dataset.control || e.tagName, lumetraTest.rect(e)]).filter(([n, r]) => r)""")
@@ -788,30 +819,48 @@ class PageChecks:
         with tempfile.TemporaryDirectory() as tmp:
             b.screenshot(f"{tmp}/1.png")
             at_one = Picture(f"{tmp}/1.png")
+            if ARGS.engine == "chromium":
+                ratios = (0.5, 0.67, 0.75, 0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2)
+            else:
+                ratios = (1.25, 1.5)
             try:
-                for ratio in (0.5, 0.67, 0.75, 0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2):
-                    # The page opened on such a display, and then moved on to the next one.
-                    b.send("Emulation.setDeviceMetricsOverride",
-                           {"width": b.width, "height": b.height, "deviceScaleFactor": ratio, "mobile": False})
-                    if ratio in (0.5, 1.25, 2):
-                        self.setUp()
-                    self.settle()
-                    b.next_frame()
-                    self.assertAlmostEqual(b.evaluate("window.devicePixelRatio"), ratio, places=3)
-                    b.screenshot(f"{tmp}/{ratio}.png")
+                for ratio in ratios:
+                    self.shoot_at(ratio, f"{tmp}/{ratio}.png")
                     rows += [(ratio, *line) for line in edge_lines(at_one, Picture(f"{tmp}/{ratio}.png"), ratio, boxes)]
             finally:
-                b.send("Emulation.setDeviceMetricsOverride",
-                       {"width": b.width, "height": b.height, "deviceScaleFactor": 1, "mobile": False})
+                if ARGS.engine == "chromium":
+                    b.send("Emulation.setDeviceMetricsOverride",
+                           {"width": b.width, "height": b.height, "deviceScaleFactor": 1, "mobile": False})
         if rows:
             self.fail("\n" + table_of(rows, ["ratio", "control", "edge", "lines"]))
+
+    def shoot_at(self, ratio, path):
+        """A screenshot of the page at the start, at a device pixel ratio."""
+        if ARGS.engine != "chromium":
+            with open_browser(ARGS.engine, ratio=ratio) as other:
+                other.navigate(self.url, timeout=60)
+                self.assertTrue(other.wait_for("document.body.dataset.lumetra === 'running'", timeout=60))
+                other.next_frame()
+                self.assertAlmostEqual(other.evaluate("window.devicePixelRatio"), ratio, places=3)
+                other.screenshot(path)
+            return
+        # The page opened on such a display, and then moved on to the next one.
+        b = self.browser
+        b.send("Emulation.setDeviceMetricsOverride",
+               {"width": b.width, "height": b.height, "deviceScaleFactor": ratio, "mobile": False})
+        if ratio in (0.5, 1.25, 2):
+            self.setUp()
+        self.settle()
+        b.next_frame()
+        self.assertAlmostEqual(b.evaluate("window.devicePixelRatio"), ratio, places=3)
+        b.screenshot(path)
 
     def test_screenshot_beside_the_desktop(self):
         """Takes the page's picture at the start and counts the pixels that differ from the
         desktop's screenshot (information only: the places are checked strictly above)."""
         out = pathlib.Path(ARGS.out)
         out.mkdir(parents=True, exist_ok=True)
-        page = out / f"web_page_{self.origin}.png"
+        page = out / f"web_page_{self.origin}{'' if ARGS.engine == 'chromium' else '_' + ARGS.engine}.png"
         self.browser.screenshot(str(page))
         if not ARGS.desktop_screenshot:
             return
@@ -874,6 +923,7 @@ def main():
     parser.add_argument("--places", required=True, help="the designed_places program")
     parser.add_argument("--desktop-screenshot")
     parser.add_argument("--out", default=".", help="where the page's screenshots go")
+    parser.add_argument("--engine", choices=("chromium", "firefox", "webkit"), default="chromium")
     ARGS, rest = parser.parse_known_args()
     if not pathlib.Path(ARGS.page).is_file():
         print(f"page_test: no page at {ARGS.page}; build it with: cmake --preset web && cmake --build --preset web",
