@@ -295,6 +295,15 @@ class Browser:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
+    def print_pdf(self, width_cm, height_cm):
+        """The page printed on paper of width x height (landscape when wider), as PDF bytes,
+        backgrounds included as a user's print shows them with the page's own print style."""
+        data = self.send("Page.printToPDF", {"paperWidth": min(width_cm, height_cm) / 2.54,
+                                             "paperHeight": max(width_cm, height_cm) / 2.54,
+                                             "landscape": width_cm > height_cm, "printBackground": True,
+                                             "preferCSSPageSize": False})["data"]
+        return base64.b64decode(data)
+
     def ax_tree(self):
         """The page's whole accessibility tree: a list of AX nodes."""
         self.send("Accessibility.enable")

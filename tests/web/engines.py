@@ -63,8 +63,11 @@ class Driven:
     def wait_for(self, expression, timeout=None, interval=0.05):
         deadline = time.monotonic() + (timeout or self.timeout)
         while time.monotonic() < deadline:
-            if self.evaluate(expression):
-                return True
+            try:
+                if self.evaluate(expression):
+                    return True
+            except cdp.CdpError:
+                pass  # asked while the page was being replaced: ask again
             time.sleep(interval)
         return False
 
@@ -208,6 +211,13 @@ class Firefox(Driven):
                    {"type": "keyUp", "value": value}] + [{"type": "keyUp", "value": m} for m in reversed(held)])
         self.send("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
 
+    def print_pdf(self, width_cm, height_cm):
+        """The page printed on paper of width x height (landscape when wider), as PDF bytes."""
+        data = self.send("WebDriver:Print", {"orientation": "landscape" if width_cm > height_cm else "portrait",
+                                             "page": {"width": min(width_cm, height_cm), "height": max(width_cm, height_cm)},
+                                             "background": True, "shrinkToFit": False})["value"]
+        return base64.b64decode(data)
+
     def screenshot(self, path):
         data = self.send("WebDriver:TakeScreenshot", {"full": False, "hash": False})["value"]
         with open(path, "wb") as f:
@@ -260,6 +270,7 @@ class WebKit(Driven):
         self._window.show_all()
         self._pump(0.3)
         self._x11_id = self._window.get_window().get_xid()
+        self._pointer = None
         self._xdotool("windowfocus", "--sync", str(self._x11_id))
 
     def close(self):
@@ -320,7 +331,10 @@ class WebKit(Driven):
         return json.loads(value.to_string()) if value is not None and value.is_string() else None
 
     def mouse(self, kind, x, y, modifiers=0, button="left", buttons=None):
-        self._xdotool("mousemove", "--sync", str(int(round(x))), str(int(round(y))))
+        at = (int(round(x)), int(round(y)))
+        if at != self._pointer:  # (xdotool waits long for a move to where the pointer is)
+            self._xdotool("mousemove", "--sync", *map(str, at))
+            self._pointer = at
         if kind == "mousePressed":
             self._xdotool("mousedown", str(XDOTOOL_BUTTONS[button]))
         elif kind == "mouseReleased":

@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program's page in headless Chromium, driven with real mouse and key events through the
-DevTools protocol, against the desktop program: every control where the desktop places it
-(designed_places), the board as the board and window tests expect it, the accessibility tree,
-closing the program, and the screenshot beside the desktop's. Every check runs twice: with the
-page opened from file:// and served over HTTP on the loopback (python3 -m http.server).
+"""The program's page in a browser, driven with real mouse and key events, against the desktop
+program: every control where the desktop places it (designed_places), the board as the board
+and window tests expect it, the keys, the accessibility tree, closing the program, the start
+failures, the picture at every display scale, printing, touch, and the screenshot beside the
+desktop's. In headless Chromium (through the DevTools protocol, cdp.py) every check runs twice:
+with the page opened from file:// and served over HTTP on the loopback (python3 -m http.server).
+With --engine firefox or webkit (engines.py) the checks that engine allows run from file://.
 
     page_test.py --page build/web/lumetra.html --places build/.../designed_places \
-                 [--desktop-screenshot docs/screenshot.png] [--out DIR] [unittest arguments]
+                 [--engine chromium|firefox|webkit] [--desktop-screenshot docs/screenshot.png] \
+                 [--out DIR] [unittest arguments]
 """
 
 import argparse
@@ -854,6 +857,91 @@ class PageChecks:
         b.next_frame()
         self.assertAlmostEqual(b.evaluate("window.devicePixelRatio"), ratio, places=3)
         b.screenshot(path)
+
+    @chromium_only("touch is given through Chromium's protocol")
+    def test_touch_on_a_tablet(self):
+        """On a tablet in landscape (1024 x 768, two device pixels to one) the window fits the
+        width; a tap at the centre of each control that takes a tap hits it (the colour, the
+        confirmation, the upper arrow, every position in play); a double tap switches a bit on and
+        off again and zooms nothing."""
+        b = self.browser
+        try:
+            b.send("Emulation.setDeviceMetricsOverride", {"width": 1024, "height": 768, "deviceScaleFactor": 2, "mobile": True})
+            b.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            self.setUp()
+            scale = b.evaluate("visualViewport.scale")
+            self.assertAlmostEqual(scale, 1024 / 1169, delta=0.01)
+            self.assertLessEqual(b.evaluate("document.documentElement.scrollWidth * visualViewport.scale"), 1024.5)
+
+            def tap(element, fx=0.5, fy=0.5, settle=True):
+                x, y, w, h = self.rect(element)
+                point = {"x": x + fx * w, "y": y + fy * h}
+                b.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+                b.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+                if settle:
+                    self.settle()
+
+            radios = f"{self.element('RadioGroup1')}.querySelectorAll('input[type=\"radio\"]')"
+            tap(f"{radios}[2]")
+            tap(self.element("BitBtn1"))
+            for _ in range(31):
+                tap(self.element("UpDown1"), 0.5, 0.25)
+            s = self.board()
+            self.assertEqual((self.phase(s), s["count"], [r["checked"] for r in s["radios"]].index(True)), ("switching", 32, 2))
+            for i in range(32):
+                tap(self.element(designed(table="PositionButtons", index=i)))
+            s = self.board()
+            self.assertEqual(s["Label4"], "4294967295", "a tap missed a position")
+            tap(self.element(designed(table="PositionButtons", index=31)), settle=False)
+            time.sleep(0.1)
+            tap(self.element(designed(table="PositionButtons", index=31)))
+            s = self.board()
+            self.assertEqual((s["Label4"], s["lblOutput"]), ("4294967295", "0"), "a double tap is two switches")
+            self.assertAlmostEqual(b.evaluate("visualViewport.scale"), scale, delta=0.001, msg="a double tap zoomed")
+            self.check_invariants(s)
+        finally:
+            b.send("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            b.send("Emulation.setDeviceMetricsOverride",
+                   {"width": b.width, "height": b.height, "deviceScaleFactor": 1, "mobile": False})
+
+    def test_printing_shows_the_whole_window(self):
+        """Printed on A4 and on Letter, landscape, the window as it stands (a bit switched on) is
+        on one page, whole (its right and bottom edges inside the paper's margins), with no line
+        of the page's own (the restart link, the live region's news)."""
+        if not hasattr(self.browser, "print_pdf"):
+            self.skipTest(f"{ARGS.engine}: no printing to a file through its automation")
+        self.click("BitBtn1")
+        self.click_position(31)
+        self.assert_live_region_says("Gesamtwert 1")
+        for paper, (w, h) in (("A4", (29.7, 21.0)), ("Letter", (27.94, 21.59))):
+            with self.subTest(paper), tempfile.TemporaryDirectory() as tmp:
+                pathlib.Path(f"{tmp}/page.pdf").write_bytes(self.browser.print_pdf(w, h))
+                info = subprocess.run(["pdfinfo", f"{tmp}/page.pdf"], capture_output=True, text=True, check=True).stdout
+                self.assertIn("Pages:           1", info)
+                text = subprocess.run(["pdftotext", f"{tmp}/page.pdf", "-"], capture_output=True, text=True).stdout
+                self.assertNotIn("neu starten", text)
+                self.assertNotIn("Gesamtwert 1", text)
+                subprocess.run(["pdftoppm", "-r", "96", "-png", "-singlefile", f"{tmp}/page.pdf", f"{tmp}/page"], check=True)
+                picture = Picture(f"{tmp}/page.png")
+                # The window's face and frames are not white: where the ink is, is where the window is.
+                ink = [(x, y) for y in range(0, picture.height, 2) for x in range(0, picture.width, 2)
+                       if picture.luma(x, y) < 250]
+                self.assertTrue(ink, "the printed page is blank")
+                right, bottom = max(x for x, _ in ink), max(y for _, y in ink)
+                left, top = min(x for x, _ in ink), min(y for _, y in ink)
+                margin = 96 * 0.8 / 2.54  # 8 mm
+                self.assertLess(right, picture.width - margin, f"{paper}: the window reaches {right} of {picture.width}")
+                self.assertLess(bottom, picture.height - margin)
+                # Whole: as wide and high as the window, at one scale.
+                self.assertAlmostEqual((right - left) / (bottom - top), 1169 / 606, delta=0.05)
+                self.assertGreater(right - left, 0.75 * 1169)
+                # The position switched on shows its colour (yellow) in the print.
+                x, y, cw, ch = designed(table="IndicatorDiscs", index=31)["rect"]
+                scale = (right - left) / 1169
+                px, py = int(left + (x + cw / 2) * scale), int(top + (y + ch / 2) * scale)
+                at = 3 * (py * picture.width + px)
+                r, g, b = picture.rgb[at:at + 3]
+                self.assertTrue(r > 200 and g > 200 and b < 80, f"{paper}: the indicator prints as {(r, g, b)}")
 
     def test_screenshot_beside_the_desktop(self):
         """Takes the page's picture at the start and counts the pixels that differ from the

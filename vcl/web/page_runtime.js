@@ -85,7 +85,8 @@ var LumetraPage = (function () {
 
   var css =
     // The faces are registered with their weight and slant: none is ever made bolder or slanted.
-    '#lumetra{position:absolute;left:0;top:0;font-synthesis:none}' +
+    // A double tap is two taps (two switches of a bit), never a zoom; pinching still zooms.
+    '#lumetra{position:absolute;left:0;top:0;font-synthesis:none;touch-action:manipulation}' +
     '.lv{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden}' +
     '.lv[hidden],.lo[hidden]{display:none!important}' +
     'fieldset.lv{border:0;min-width:0}' +
@@ -169,19 +170,30 @@ var LumetraPage = (function () {
   // Keys as the form's dialog keys see them; the numbers are the program's.
   var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12};
   var keypad = 3;  // KeyboardEvent.location of the numeric keypad
+  // The logo key as held: a browser may tell of its press but not set metaKey on the keys it
+  // holds down (WebKitGTK with the Super key).
+  var logoHeld = false;
+  // (Shift with the left Alt key is Meta in X's usual key map: that Meta is Alt.)
+  var logoKeys = {Meta: 1, OS: 1, Super: 1, Hyper: 1};
+  function isLogo(e) { return logoKeys[e.key] && !/^Alt/.test(e.code); }
+  function onKeyUp(e) { if (isLogo(e)) logoHeld = false; }
   function onKey(e) {
+    if (isLogo(e)) logoHeld = true;
     // While the error box is open its keys are its own.
     if (ended || e.isComposing || document.querySelector('dialog[open]')) return;
     // A key is what it types under the user's layout (its key), as on the desktop, never where it
-    // lies on the keyboard (its code): with a Dvorak layout the key that types "j" is no C.
-    var code = keyCodes[e.key] || 0, letter = 0;
-    if (e.key === 'Tab' && e.shiftKey) code = 2;
+    // lies on the keyboard (its code): with a Dvorak layout the key that types "j" is no C. Only
+    // a key the browser cannot name goes by its place (WebKitGTK's Shift+Tab), which no layout
+    // moves for Tab, Enter, Esc, the arrows and F4.
+    var key = e.key === 'Unidentified' && keyCodes[e.code] && e.code.length > 1 ? e.code : e.key;
+    var code = keyCodes[key] || 0, letter = 0;
+    if (key === 'Tab' && e.shiftKey) code = 2;
     if (code === 3 && e.location === keypad) code = 4;
-    if (!code && /^[a-z]$/i.test(e.key)) {
+    if (!code && /^[a-z]$/i.test(key)) {
       code = 13;
-      letter = e.key.toLowerCase().charCodeAt(0);
+      letter = key.toLowerCase().charCodeAt(0);
     }
-    var used = call('key', [code, letter, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey]);
+    var used = call('key', [code, letter, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey || logoHeld]);
     // The program's own order of the focus, never the browser's; and the arrows are the form's.
     if (used || code === 1 || code === 2 || (code >= 6 && code <= 9)) {
       e.preventDefault();
@@ -425,6 +437,8 @@ var LumetraPage = (function () {
       measure = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1).getContext('2d')
                                                        : document.createElement('canvas').getContext('2d');
       window.addEventListener('keydown', onKey, true);
+      window.addEventListener('keyup', onKeyUp, true);
+      window.addEventListener('blur', function () { logoHeld = false; });
       document.addEventListener('focusin', onFocusIn);
       document.addEventListener('focusout', onFocusOut);
       // On the window rather than the document: a screen reader would call every element of a
