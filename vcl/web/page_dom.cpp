@@ -60,9 +60,10 @@ EM_JS(void, lumetra_set_title, (int n, const char* title), { LumetraPage.setTitl
 EM_JS(void, lumetra_set_icon, (const unsigned char* rgba, int width, int height), { LumetraPage.setIcon(rgba, width, height); });
 EM_JS(void, lumetra_set_scroll_range, (int n, int width, int height), { LumetraPage.setScrollRange(n, width, height); });
 EM_JS(void, lumetra_ask_frame, (), { LumetraPage.askFrame(); });
-EM_JS(int, lumetra_begin_paint, (int n, int left, int top, int width, int height),
-      { return LumetraPage.beginPaint(n, left, top, width, height); });
-EM_JS(void, lumetra_face, (int n, int rgb), { LumetraPage.face(n, rgb); });
+EM_JS(int, lumetra_begin_paint, (int n, int left, int top, int width, int height, int cl, int ct, int cw, int ch, int own),
+      { return LumetraPage.beginPaint(n, left, top, width, height, cl, ct, cw, ch, !!own); });
+EM_JS(void, lumetra_face, (int n, int rgb, int top, int left, int bottom, int right, int withCanvas),
+      { LumetraPage.face(n, rgb, top, left, bottom, right, !!withCanvas); });
 EM_JS(void, lumetra_end_paint, (), { LumetraPage.endPaint(); });
 EM_JS(void, lumetra_origin, (int left, int top), { LumetraPage.origin(left, top); });
 EM_JS(void, lumetra_fill_rect, (int left, int top, int width, int height, int rgb),
@@ -137,10 +138,13 @@ void SetIcon(const unsigned char* rgba, int width, int height) { lumetra_set_ico
 void SetScrollRange(int element, int width, int height) { lumetra_set_scroll_range(element, width, height); }
 
 void AskFrame() { lumetra_ask_frame(); }
-bool BeginPaint(int element, int left, int top, int width, int height) {
-    return lumetra_begin_paint(element, left, top, width, height) != 0;
+bool BeginPaint(int element, int left, int top, int width, int height, int canvasLeft, int canvasTop, int canvasWidth,
+                int canvasHeight, bool ownFace) {
+    return lumetra_begin_paint(element, left, top, width, height, canvasLeft, canvasTop, canvasWidth, canvasHeight, ownFace) != 0;
 }
-void Face(int element, int rgb) { lumetra_face(element, rgb); }
+void Face(int element, int rgb, int top, int left, int bottom, int right, bool withCanvas) {
+    lumetra_face(element, rgb, top, left, bottom, right, withCanvas);
+}
 void EndPaint() { lumetra_end_paint(); }
 void Origin(int left, int top) { lumetra_origin(left, top); }
 void FillRect(int left, int top, int width, int height, int rgb) { lumetra_fill_rect(left, top, width, height, rgb); }

@@ -70,8 +70,8 @@ var LumetraPage = (function () {
   var measuring = -1;     // in the font of this number
   var ctx = null;         // the context being painted
   var ratio = 1;          // and its pixels per CSS pixel
-  var painted = null;     // the window being painted: its record, the origin, and the margin
-  var originX = 0, originY = 0, marginX = 0, marginY = 0;  // of its canvas beyond its size
+  var painted = null;     // the part of the window being painted that its canvas covers,
+  var originX = 0, originY = 0, marginX = 0, marginY = 0;  // the origin, the canvas beyond it
   var frameAsked = false;
   var repeat = {delay: 500, interval: 100};
   var started = false;    // the first frame is shown and the program takes input
@@ -568,10 +568,6 @@ var LumetraPage = (function () {
       s.height = height + 'px';
       r.width = width;
       r.height = height;
-      if (r.canvas && r.canvas.width) {
-        r.canvas.style.width = r.canvas.width / ratio + 'px';
-        r.canvas.style.height = r.canvas.height / ratio + 'px';
-      }
     },
     setVisible: function (n, visible) {
       var r = elements[n];
@@ -729,47 +725,65 @@ var LumetraPage = (function () {
         call('frame', []);
       });
     },
-    // Starts painting the area of a window; returns 1 when its canvas was (re)made at the
-    // window's size and ratio, blank: then the whole window is to be painted.
-    beginPaint: function (n, left, top, width, height) {
+    // Starts painting the area of a window; returns 1 when its canvas was (re)made at its size
+    // and the ratio, blank: then all of it is to be painted. The canvas covers the part of the
+    // window given (all of it, or where painted controls lie on a face the element shows itself);
+    // the painting is in the window's coordinates.
+    beginPaint: function (n, left, top, width, height, areaLeft, areaTop, areaWidth, areaHeight, ownFace) {
       var r = elements[n];
       if (!r.canvas) canvasFor(r);
       var c = r.canvas;
       ratio = window.devicePixelRatio || 1;
-      // Whole device pixels that cover the window; where its size is no whole number of them
+      // Whole device pixels that cover the area; where its size is no whole number of them
       // (125 %, 150 %) the canvas reaches a fraction of a pixel beyond it, and the element clips.
-      var w = Math.max(1, Math.ceil(r.width * ratio - 0.01)), h = Math.max(1, Math.ceil(r.height * ratio - 0.01));
-      var fresh = c.width !== w || c.height !== h;
+      var w = Math.max(1, Math.ceil(areaWidth * ratio - 0.01)), h = Math.max(1, Math.ceil(areaHeight * ratio - 0.01));
+      var fresh = c.width !== w || c.height !== h || r.areaLeft !== areaLeft || r.areaTop !== areaTop;
       if (fresh) {
         c.width = w;
         c.height = h;
+        c.style.left = areaLeft + 'px';
+        c.style.top = areaTop + 'px';
         c.style.width = w / ratio + 'px';
         c.style.height = h / ratio + 'px';
-        r.el.style.backgroundColor = '';
+        r.areaLeft = areaLeft;
+        r.areaTop = areaTop;
+        if (!ownFace) {
+          r.el.style.backgroundColor = '';
+          r.el.style.boxShadow = '';
+        }
       }
       // Opaque (every painted window fills its whole face) and kept in the processor's memory,
       // which the page composes at a fraction of the cost of a canvas of its own.
       if (!r.ctx) r.ctx = c.getContext('2d', {alpha: false, willReadFrequently: true});
       ctx = r.ctx;
-      painted = r;
+      painted = {left: areaLeft, top: areaTop, right: areaLeft + areaWidth, bottom: areaTop + areaHeight};
       originX = originY = 0;
-      marginX = w / ratio - r.width;
-      marginY = h / ratio - r.height;
+      marginX = w / ratio - areaWidth;
+      marginY = h / ratio - areaHeight;
       ctx.save();
-      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      ctx.setTransform(ratio, 0, 0, ratio, -ratio * areaLeft, -ratio * areaTop);
       ctx.beginPath();
-      if (fresh) ctx.rect(0, 0, w / ratio, h / ratio);
-      else ctx.rect(left, top, width + (left + width >= r.width ? marginX : 0), height + (top + height >= r.height ? marginY : 0));
+      if (fresh) ctx.rect(areaLeft, areaTop, w / ratio, h / ratio);
+      else ctx.rect(left, top, width + (left + width >= painted.right ? marginX : 0), height + (top + height >= painted.bottom ? marginY : 0));
       ctx.clip();
       return fresh ? 1 : 0;
     },
-    // A window whose face is one colour shows it as its element's background, with no canvas.
-    face: function (n, value) {
+    // A window's face shown by its element: its colour, with lines of one pixel along the edges
+    // given (the right and bottom ones over the others at the corners, as painted); its canvas,
+    // if it has one and is not to be painted next, goes.
+    face: function (n, value, top, left, bottom, right, withCanvas) {
       var r = elements[n];
       r.el.style.backgroundColor = color(value);
-      if (r.canvas) {
+      var shadows = [];
+      if (bottom >= 0) shadows.push('inset 0 -1px ' + color(bottom));
+      if (right >= 0) shadows.push('inset -1px 0 ' + color(right));
+      if (top >= 0) shadows.push('inset 0 1px ' + color(top));
+      if (left >= 0) shadows.push('inset 1px 0 ' + color(left));
+      r.el.style.boxShadow = shadows.join(',');
+      if (r.canvas && !withCanvas) {
         r.canvas.width = 0;
         r.canvas.height = 0;
+        r.areaLeft = r.areaTop = undefined;
       }
     },
     endPaint: function () { ctx.restore(); },
@@ -778,14 +792,14 @@ var LumetraPage = (function () {
     origin: function (left, top) {
       originX = left;
       originY = top;
-      ctx.setTransform(ratio, 0, 0, ratio, ratio * left, ratio * top);
+      ctx.setTransform(ratio, 0, 0, ratio, ratio * (left - painted.left), ratio * (top - painted.top));
     },
     // A fill that reaches the window's right or bottom edge reaches the canvas's too: the canvas's
     // last pixels, partly beyond the window, would otherwise show their black start as a line.
     fillRect: function (left, top, width, height, value) {
       ctx.fillStyle = color(value);
-      if (originX + left + width >= painted.width) width += marginX;
-      if (originY + top + height >= painted.height) height += marginY;
+      if (originX + left + width >= painted.right) width += marginX;
+      if (originY + top + height >= painted.bottom) height += marginY;
       ctx.fillRect(left, top, width, height);
     },
     // Text with its top-left corner at (x, y); clipped to the control's width and height
