@@ -69,7 +69,13 @@ class Run:
     def event(self):
         """Gives one random event and returns what it was, for the log."""
         b, rng = self.b, self.rng
-        kind = rng.choices(["click", "position", "key", "hold", "other button", "closing"], [30, 25, 30, 6, 6, 0.3])[0]
+        kind = rng.choices(["click", "position", "key", "wider", "hold", "other button", "closing"],
+                           [30, 25, 25, 5, 6, 6, 0.3])[0]
+        if kind == "wider":  # + pressed several times: the run reaches wide boards too
+            times = rng.randrange(1, 12)
+            for _ in range(times):
+                b.typed_key("+", "NumpadAdd", 107, "+", 0, 3)
+            return f"wider: + {times} times"
         if kind == "click":
             control = rng.choice(self.targets)
             x, y = self.point_in(control["rect"]) if rng.random() < 0.9 else (rng.uniform(0, 1169), rng.uniform(0, 606))
