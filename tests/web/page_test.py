@@ -240,6 +240,26 @@ class PageChecks:
             self.fail(f"\nAll in play and on, {len(rows)} of {len(columns)} column controls are misplaced:\n"
                       + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
 
+    @chromium_only("scripts run before the page's own through Chromium's protocol")
+    def test_layout_asks_the_browser_for_no_font_box(self):
+        """The layout takes the faces' lines from the faces: a browser that measures no font box
+        (TextMetrics without fontBoundingBoxAscent and Descent, as Firefox before 116) shows the
+        same window, every control at its place."""
+        b = self.browser
+        script = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            for (const name of ['fontBoundingBoxAscent', 'fontBoundingBoxDescent'])
+              Object.defineProperty(TextMetrics.prototype, name, {get: () => undefined});"""})["identifier"]
+        try:
+            self.setUp()
+            self.assertIsNone(b.evaluate("new OffscreenCanvas(1, 1).getContext('2d').measureText('x').fontBoundingBoxAscent"))
+            rows = self.misplaced(PLACES["controls"])
+            form = self.rect(self.element("Form1"))
+        finally:
+            b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+        self.assertEqual(form, [0, 0, *PLACES["client"]])
+        if rows:
+            self.fail("\n" + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
+
     def test_radio_items_in_item_order(self):
         """RadioGroup1 holds one radio input per item, in item order, inside the item's place."""
         items = self.browser.evaluate("""[...document.querySelectorAll('[data-control="RadioGroup1"] input[type="radio"]')]
