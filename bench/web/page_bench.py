@@ -1,18 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Measures the program's page in headless Chromium beside its floor (floor_page.py, as many
-plain elements of the same kinds, no program): runs alternate between the two in one browser,
-and each figure is the median over the runs. Prints a Markdown table.
+"""Measures the program's page beside its floor (floor_page.py: a static page that looks like the
+window at its start and carries the same three faces, no program), in headless Chromium or
+Firefox: runs alternate between the two in one browser, and each figure is the median over the
+runs. Prints a Markdown table.
 
-- first frame: from the start of navigation to the first frame drawn once the window is shown
-  (body's data-lumetra is "shown" or "running"; for the floor: once the page has loaded), as the page's own
-  clock sees it, and the browser's first contentful paint; and the median of the page's first
-  frame divided by the floor's of the same pair (the machine's speed drifts between runs, much
-  less within a pair);
+- first frame: from the start of navigation to the end of the first frame drawn once the window
+  is shown (body's data-lumetra is "shown" or "running"; for the floor: once the page has
+  loaded and its faces are ready): a message posted from that frame's animation callback, as
+  the page's own clock sees it; the browser's first contentful paint; and the median of the
+  page's first frame divided by the floor's of the same pair (the machine's speed drifts between
+  runs, much less within a pair);
 - switch: from the mouse press on the rightmost position button (after the colour is confirmed)
   to the first frame drawn after the button shows itself pressed or released;
 - the file's size.
 
-    python3 bench/web/page_bench.py [--page PAGE] [--pairs 15]   (without --page: builds the web preset's page first)
+    python3 bench/web/page_bench.py [--page PAGE] [--pairs 15] [--engine chromium|firefox]
+    (without --page: builds the web preset's page first)
 """
 
 import argparse
