@@ -1,18 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Measures the program's page in headless Chromium beside its floor (floor_page.py, as many
-plain elements of the same kinds, no program): runs alternate between the two in one browser,
-and each figure is the median over the runs. Prints a Markdown table.
+"""Measures the program's page beside its floor (floor_page.py: a static page that looks like the
+window at its start and carries the same three faces, no program), in headless Chromium or
+Firefox: runs alternate between the two in one browser, and each figure is the median over the
+runs. Prints a Markdown table.
 
-- first frame: from the start of navigation to the first frame drawn once the window is shown
-  (body's data-lumetra is "shown" or "running"; for the floor: once the page has loaded), as the page's own
-  clock sees it, and the browser's first contentful paint; and the median of the page's first
-  frame divided by the floor's of the same pair (the machine's speed drifts between runs, much
-  less within a pair);
+- first frame: from the start of navigation to the end of the first frame drawn once the window
+  is shown (body's data-lumetra is "shown" or "running"; for the floor: once the page has
+  loaded and its faces are ready): a message posted from that frame's animation callback, as
+  the page's own clock sees it; the browser's first contentful paint; and the median of the
+  page's first frame divided by the floor's of the same pair (the machine's speed drifts between
+  runs, much less within a pair);
 - switch: from the mouse press on the rightmost position button (after the colour is confirmed)
   to the first frame drawn after the button shows itself pressed or released;
 - the file's size.
 
-    python3 bench/web/page_bench.py [--page PAGE] [--pairs 15]   (without --page: builds the web preset's page first)
+    python3 bench/web/page_bench.py [--page PAGE] [--pairs 15] [--engine chromium|firefox]
+    (without --page: builds the web preset's page first)
 """
 
 import argparse
@@ -28,17 +31,26 @@ ROOT = HERE.parent.parent
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 
 import cdp  # noqa: E402
+import engines  # noqa: E402
 from floor_page import floor_page  # noqa: E402
 
-# Runs in every document before its own scripts: records the time of the first animation frame
-# once the page counts as shown.
-FIRST_FRAME = """(() => {
+# Put into the head of both pages before their own scripts: records the end of the first frame
+# drawn once the page counts as shown: a message posted from that frame's animation callback is
+# handled after the frame has been rendered.
+FIRST_FRAME = """<script>(() => {
   const shown = () => %s;
-  const tick = () => shown() ? (window.__firstFrame = performance.now()) : requestAnimationFrame(tick);
+  const done = new MessageChannel();
+  done.port1.onmessage = () => { window.__firstFrame = performance.now(); };
+  const tick = () => shown() ? done.port2.postMessage(0) : requestAnimationFrame(tick);
   requestAnimationFrame(tick);
-})();"""
+})();</script>"""
 PAGE_SHOWN = "document.body !== null && ['shown', 'running'].includes(document.body.dataset.lumetra)"
-FLOOR_SHOWN = "document.readyState === 'complete'"
+FLOOR_SHOWN = "document.readyState === 'complete' && document.fonts.status === 'loaded'"
+
+
+def instrumented(html, shown):
+    return html.replace("<head>", "<head>" + FIRST_FRAME % shown, 1)
+
 
 # Records the mouse press on the button as the page first sees it, and the first frame after
 # that in which the button's pressed state has changed.
@@ -70,16 +82,11 @@ def centre(browser, selector):
 
 
 def one_run(browser, url, is_page, switches):
-    """(first frame ms, first contentful paint ms, [switch ms, ...]) of one load of url."""
-    script = browser.send("Page.addScriptToEvaluateOnNewDocument",
-                          {"source": FIRST_FRAME % (PAGE_SHOWN if is_page else FLOOR_SHOWN)})["identifier"]
-    try:
-        browser.navigate("about:blank")
-        browser.navigate(url, timeout=60)
-        if not browser.wait_for("window.__firstFrame !== undefined", timeout=60):
-            raise cdp.CdpError(f"{url}: no frame once shown")
-    finally:
-        browser.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+    """(end of the first frame ms, first contentful paint ms, [switch ms, ...]) of one load of url."""
+    browser.navigate("about:blank")
+    browser.navigate(url, timeout=60)
+    if not browser.wait_for("window.__firstFrame !== undefined", timeout=60):
+        raise cdp.CdpError(f"{url}: no frame once shown")
     first_frame = browser.evaluate("window.__firstFrame")
     # The paint entry is recorded once the frame is presented, which may come after its callback.
     browser.wait_for("performance.getEntriesByName('first-contentful-paint').length > 0", timeout=5)
@@ -104,6 +111,7 @@ def main():
     parser.add_argument("--page", help="a page to measure (default: build/web/lumetra.html, built first with the web preset)")
     parser.add_argument("--pairs", type=int, default=15)
     parser.add_argument("--switches", type=int, default=6, help="switches measured in each run")
+    parser.add_argument("--engine", choices=("chromium", "firefox"), default="chromium")
     args = parser.parse_args()
     if not args.page:
         for step in (["cmake", "--preset", "web"], ["cmake", "--build", "--preset", "web"]):
@@ -115,26 +123,28 @@ def main():
     cdp.stop_on_sigterm()
     with tempfile.TemporaryDirectory(prefix="lumetra-floor-") as tmp:
         floor = pathlib.Path(tmp) / "floor.html"
-        floor.write_text(floor_page(), encoding="utf-8")
+        floor.write_text(instrumented(floor_page(), FLOOR_SHOWN), encoding="utf-8")
+        measured = pathlib.Path(tmp) / page.name
+        measured.write_text(instrumented(page.read_text(encoding="utf-8"), PAGE_SHOWN), encoding="utf-8")
         runs = {"floor": [], "page": []}
-        with cdp.Browser() as browser:
-            one_run(browser, page.as_uri(), True, 1)  # warm-up: the disk cache and the browser's own start
+        with (engines.Firefox() if args.engine == "firefox" else cdp.Browser()) as browser:
+            one_run(browser, measured.as_uri(), True, 1)  # warm-up: the disk cache and the browser's own start
             for _ in range(args.pairs):
                 runs["floor"].append(one_run(browser, floor.as_uri(), False, args.switches))
-                runs["page"].append(one_run(browser, page.as_uri(), True, args.switches))
+                runs["page"].append(one_run(browser, measured.as_uri(), True, args.switches))
         sizes = {"floor": floor.stat().st_size, "page": page.stat().st_size}
 
     def median(kind, pick):
         values = [v for run in runs[kind] for v in pick(run) if v is not None]
         return statistics.median(values) if values else float("nan")
 
-    first_frame_target = 1.5
+    first_frame_target = 1.3
     rows = [
-        ("navigation → first frame shown (ms)", lambda run: [run[0]], first_frame_target),
+        ("navigation → end of the first frame shown (ms)", lambda run: [run[0]], first_frame_target),
         ("first contentful paint (ms)", lambda run: [run[1]], None),
         ("switch: mouse press → frame showing it (ms)", lambda run: run[2], None),
     ]
-    print(f"Medians of {args.pairs} runs each, floor and page alternately (headless Chromium, {os.cpu_count()} cores); "
+    print(f"Medians of {args.pairs} runs each, floor and page alternately (headless {args.engine}, {os.cpu_count()} cores); "
           f"switch: {args.switches} per run.\n")
     print("| measure | floor | page | page − floor | ratio | target |")
     print("|---|---:|---:|---:|---:|---|")

@@ -57,7 +57,7 @@ class CdpError(Exception):
 class Browser:
     """One headless Chromium with one page, at a fixed viewport and device scale factor 1."""
 
-    def __init__(self, width=1169, height=606, timeout=30.0, log=None):
+    def __init__(self, width=1169, height=606, timeout=30.0, log=None, flags=()):
         self.timeout = timeout
         self.width, self.height = width, height
         self._profile = tempfile.mkdtemp(prefix="lumetra-chromium-")
@@ -82,7 +82,7 @@ class Browser:
             "--disable-extensions", "--disable-background-networking", "--disable-sync", "--mute-audio",
             "--hide-scrollbars", "--force-device-scale-factor=1", "--disable-features=Translate",
             f"--window-size={width},{height}", f"--user-data-dir={self._profile}", "--remote-debugging-pipe",
-            "about:blank",
+            *flags, "about:blank",
         ]
         try:
             self._process = subprocess.Popen(
@@ -236,11 +236,19 @@ class Browser:
         """Waits until the browser has drawn the next frame."""
         self.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
 
-    def mouse(self, kind, x, y, modifiers=0):
-        """One mouse event with the left button: kind is mouseMoved, mousePressed or mouseReleased."""
+    def mouse(self, kind, x, y, modifiers=0, button="left", buttons=None):
+        """One mouse event: kind is mouseMoved, mousePressed or mouseReleased, of button (left,
+        middle, right); buttons is the bit set of the buttons held after it (1 left, 2 right,
+        4 middle), by default the left alone while pressed, none otherwise."""
         params = {"type": kind, "x": x, "y": y, "modifiers": modifiers}
+        if buttons is None:
+            buttons = 1 if kind == "mousePressed" else 0
+        params["buttons"] = buttons
+        # A move with a button held names it too, or the browser takes the pointer for free.
         if kind != "mouseMoved":
-            params.update(button="left", clickCount=1, buttons=1 if kind == "mousePressed" else 0)
+            params.update(button=button, clickCount=1)
+        elif buttons:
+            params["button"] = button
         self.send("Input.dispatchMouseEvent", params)
 
     def click(self, x, y, modifiers=0):
@@ -248,39 +256,53 @@ class Browser:
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.mouse(kind, x, y, modifiers)
 
-    def _key_event(self, kind, key, code, vk, text, modifiers):
+    def _key_event(self, kind, key, code, vk, text, modifiers, location=0):
         params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk,
-                  "nativeVirtualKeyCode": vk, "modifiers": modifiers}
+                  "nativeVirtualKeyCode": vk, "modifiers": modifiers, "location": location}
         if text:
             params.update(text=text, unmodifiedText=text)
         self.send("Input.dispatchKeyEvent", params)
 
+    def typed_key(self, key, code, vk, text="", modifiers=0, location=0):
+        """A key pressed and released as a keyboard layout gives it: key is what it types (its
+        DOM key), code where it lies on the keyboard; the two disagree under another layout
+        (Dvorak's "j" lies where QWERTY has C). The modifier keys are held around it."""
+        held = 0
+        for bit, (mkey, mcode, mvk) in MODIFIER_KEYS.items():
+            if modifiers & bit:
+                held |= bit
+                self._key_event("rawKeyDown", mkey, mcode, mvk, "", held)
+        if modifiers & (ALT | CTRL | META):
+            text = ""
+        self._key_event("keyDown" if text else "rawKeyDown", key, code, vk, text, modifiers, location)
+        self._key_event("keyUp", key, code, vk, "", modifiers, location)
+        for bit, (mkey, mcode, mvk) in reversed(MODIFIER_KEYS.items()):
+            if modifiers & bit:
+                held &= ~bit
+                self._key_event("keyUp", mkey, mcode, mvk, "", held)
+
     def key(self, name, modifiers=0):
         """A key pressed and released, with the modifier keys held around it (ALT, SHIFT, ...):
         key("Tab", SHIFT) is Shift+Tab, key("c", ALT) Alt+C, key("c", SHIFT) types C."""
-        held = 0
-        for bit, (key, code, vk) in MODIFIER_KEYS.items():
-            if modifiers & bit:
-                held |= bit
-                self._key_event("rawKeyDown", key, code, vk, "", held)
         key, code, vk, text = KEYS[name]
         if modifiers & SHIFT and key.isalpha() and len(key) == 1:
             key = text = key.upper()
-        # A key with Alt, Ctrl or Meta types no text.
-        if modifiers & (ALT | CTRL | META):
-            text = ""
-        self._key_event("keyDown" if text else "rawKeyDown", key, code, vk, text, modifiers)
-        self._key_event("keyUp", key, code, vk, "", modifiers)
-        for bit, (key, code, vk) in reversed(MODIFIER_KEYS.items()):
-            if modifiers & bit:
-                held &= ~bit
-                self._key_event("keyUp", key, code, vk, "", held)
+        self.typed_key(key, code, vk, text, modifiers, 3 if code.startswith("Numpad") else 0)
 
     def screenshot(self, path):
         """Saves the viewport as a PNG file."""
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
+
+    def print_pdf(self, width_cm, height_cm):
+        """The page printed on paper of width x height (landscape when wider), as PDF bytes,
+        backgrounds included as a user's print shows them with the page's own print style."""
+        data = self.send("Page.printToPDF", {"paperWidth": min(width_cm, height_cm) / 2.54,
+                                             "paperHeight": max(width_cm, height_cm) / 2.54,
+                                             "landscape": width_cm > height_cm, "printBackground": True,
+                                             "preferCSSPageSize": False})["data"]
+        return base64.b64decode(data)
 
     def ax_tree(self):
         """The page's whole accessibility tree: a list of AX nodes."""

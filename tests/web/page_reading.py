@@ -74,6 +74,73 @@ _HELPERS = """window.lumetraTest = (() => {
 })();"""
 
 
+def board_faults(s):
+    """What is wrong with the board that board() read, as (control, expected, got) rows: the
+    total is the sum of the weights of the positions that are on (their weight labels shown), a
+    shown button is pressed exactly when its position is on, the n rightmost positions are in play
+    with all five play controls, the count read-outs agree, and the weight shown for the
+    exponent switched last is 0 or its own, and not 0 only while that position is on."""
+    faults = []
+    n = s["count"]
+    total = sum(2 ** (31 - i) for i, p in enumerate(s["positions"]) if p["on"])
+    for i, p in enumerate(s["positions"]):
+        if p["button"] and p["pressed"] != ("true" if p["on"] else "false"):
+            faults.append((f"PositionButtons[{i}] aria-pressed", "true" if p["on"] else "false", p["pressed"]))
+        for part in ("button", "white", "navy", "indicator", "base"):
+            if p[part] != (i >= 32 - n):
+                faults.append((f"{part} of position {i}", f"shown {i >= 32 - n}", f"shown {p[part]}"))
+    for name, want in (("Label4", str(total)), ("Edit1", str(n)), ("Label1", str(n - 1))):
+        if s[name] != want:
+            faults.append((name, want, s[name]))
+    exponent = int(s["lblOutput"]) if (s["lblOutput"] or "").isdigit() and int(s["lblOutput"]) < 32 else None
+    if exponent is None:
+        faults.append(("lblOutput", "an exponent 0 to 31", s["lblOutput"]))
+    elif s["Label3"] != "0" and (s["Label3"] != str(2 ** exponent) or not s["positions"][31 - exponent]["on"]):
+        faults.append(("Label3", f"0, or {2 ** exponent} with exponent {exponent} on", s["Label3"]))
+    return faults
+
+
+class Picture:
+    """A PNG file's pixels (read through ImageMagick), by (x, y); luma(x, y) is 0 to 255."""
+
+    def __init__(self, path):
+        import subprocess
+        size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, check=True)
+        self.width, self.height = map(int, size.stdout.split())
+        self.rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+
+    def luma(self, x, y):
+        at = 3 * (y * self.width + x)
+        r, g, b = self.rgb[at:at + 3]
+        return (299 * r + 587 * g + 114 * b) // 1000
+
+
+def edge_lines(at_one, scaled, ratio, boxes, darker=50, share=0.3):
+    """Lines along the right and bottom edges of boxes ([x, y, w, h] in CSS pixels) that the
+    picture at a device pixel ratio shows and the one at ratio 1 does not: device pixels of the
+    edge, and of the one past it, darker by more than darker than every pixel round that place at
+    ratio 1 (scaling blends neighbours, which is never darker than the darkest of them), along
+    more than share of the edge."""
+    def darkest_round(cx, cy):
+        return min(at_one.luma(min(max(cx + dx, 0), at_one.width - 1), min(max(cy + dy, 0), at_one.height - 1))
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    found = []
+    for name, (x, y, w, h) in boxes:
+        edges = []
+        for column in sorted({int((x + w) * ratio) - 1, int((x + w) * ratio)}):
+            rows = range(int(y * ratio + 0.999), int((y + h) * ratio))
+            edges.append((f"right, device column {column}", [(column, r) for r in rows]))
+        for row in sorted({int((y + h) * ratio) - 1, int((y + h) * ratio)}):
+            columns = range(int(x * ratio + 0.999), int((x + w) * ratio))
+            edges.append((f"bottom, device row {row}", [(c, row) for c in columns]))
+        for where, pixels in edges:
+            pixels = [(px, py) for px, py in pixels if 0 <= px < scaled.width and 0 <= py < scaled.height]
+            dark = sum(1 for px, py in pixels if scaled.luma(px, py) < darkest_round(int(px / ratio), int(py / ratio)) - darker)
+            if pixels and dark > share * len(pixels):
+                found.append((name, where, f"{dark} of {len(pixels)} pixels darker"))
+    return found
+
+
 def png_pixel(path, x, y):
     """The (r, g, b) of pixel (x, y) of an 8-bit RGB or RGBA PNG file without interlacing."""
     with open(path, "rb") as f:

@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program's page in headless Chromium, driven with real mouse and key events through the
-DevTools protocol, against the desktop program: every control where the desktop places it
-(designed_places), the board as the board and window tests expect it, the accessibility tree,
-closing the program, and the screenshot beside the desktop's. Every check runs twice: with the
-page opened from file:// and served over HTTP on the loopback (python3 -m http.server).
+"""The program's page in a browser, driven with real mouse and key events, against the desktop
+program: every control where the desktop places it (designed_places), the board as the board
+and window tests expect it, the keys, the accessibility tree, closing the program, the start
+failures, the picture at every display scale, printing, touch, and the screenshot beside the
+desktop's. In headless Chromium (through the DevTools protocol, cdp.py) every check runs twice:
+with the page opened from file:// and served over HTTP on the loopback (python3 -m http.server).
+With --engine firefox or webkit (engines.py) the checks that engine allows run from file://.
 
     page_test.py --page build/web/lumetra.html --places build/.../designed_places \
-                 [--desktop-screenshot docs/screenshot.png] [--out DIR] [unittest arguments]
+                 [--engine chromium|firefox|webkit] [--desktop-screenshot docs/screenshot.png] \
+                 [--out DIR] [unittest arguments]
 """
 
 import argparse
@@ -23,7 +26,8 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
-from page_reading import helpers, png_pixel, locator  # noqa: E402
+import engines  # noqa: E402
+from page_reading import Picture, board_faults, edge_lines, helpers, png_pixel, locator  # noqa: E402
 
 ARGS = None
 PLACES = None  # designed_places' output
@@ -48,6 +52,29 @@ def table_of(rows, header):
     return "\n".join(lines)
 
 
+def open_browser(engine, ratio=1, wasm=True):
+    """A browser of the engine, its page at a device pixel ratio (Firefox: also without
+    WebAssembly)."""
+    if engine == "firefox":
+        prefs = {"layout.css.devPixelsPerPx": str(ratio), "javascript.options.wasm": wasm}
+        return engines.Firefox(timeout=30, prefs=prefs)
+    if engine == "webkit":
+        return engines.WebKit(timeout=30)
+    return cdp.Browser(timeout=30, flags=[] if wasm else ["--js-flags=--jitless"])
+
+
+def chromium_only(why):
+    """A check that needs what only Chromium's protocol gives (why)."""
+    def wrap(test):
+        def run(self):
+            if ARGS.engine != "chromium":
+                self.skipTest(f"{ARGS.engine}: {why}")
+            return test(self)
+        run.__doc__, run.__name__ = test.__doc__, test.__name__
+        return run
+    return wrap
+
+
 class PageChecks:
     """The checks, run for one way of opening the page (a test case class that takes them in
     sets url)."""
@@ -58,7 +85,7 @@ class PageChecks:
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = cdp.Browser(timeout=30)
+        cls.browser = open_browser(ARGS.engine)
 
     @classmethod
     def tearDownClass(cls):
@@ -164,19 +191,7 @@ class PageChecks:
         """The total is the sum of the weights of the positions that are on (their weight labels
         shown), a shown button is pressed exactly when its position is on, the n rightmost
         positions are in play with all five play controls, and the count read-outs agree."""
-        s = s or self.board()
-        faults = []
-        n = s["count"]
-        total = sum(2 ** (31 - i) for i, p in enumerate(s["positions"]) if p["on"])
-        for i, p in enumerate(s["positions"]):
-            if p["button"] and p["pressed"] != ("true" if p["on"] else "false"):
-                faults.append((f"PositionButtons[{i}] aria-pressed", "true" if p["on"] else "false", p["pressed"]))
-            for part in ("button", "white", "navy", "indicator", "base"):
-                if p[part] != (i >= 32 - n):
-                    faults.append((f"{part} of position {i}", f"shown {i >= 32 - n}", f"shown {p[part]}"))
-        for name, want in (("Label4", str(total)), ("Edit1", str(n)), ("Label1", str(n - 1))):
-            if s[name] != want:
-                faults.append((name, want, s[name]))
+        faults = board_faults(s or self.board())
         if faults:
             self.fail("\n" + table_of(faults, ["control", "expected", "got"]))
 
@@ -224,6 +239,26 @@ class PageChecks:
         if rows:
             self.fail(f"\nAll in play and on, {len(rows)} of {len(columns)} column controls are misplaced:\n"
                       + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
+
+    @chromium_only("scripts run before the page's own through Chromium's protocol")
+    def test_layout_asks_the_browser_for_no_font_box(self):
+        """The layout takes the faces' lines from the faces: a browser that measures no font box
+        (TextMetrics without fontBoundingBoxAscent and Descent, as Firefox before 116) shows the
+        same window, every control at its place."""
+        b = self.browser
+        script = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            for (const name of ['fontBoundingBoxAscent', 'fontBoundingBoxDescent'])
+              Object.defineProperty(TextMetrics.prototype, name, {get: () => undefined});"""})["identifier"]
+        try:
+            self.setUp()
+            self.assertIsNone(b.evaluate("new OffscreenCanvas(1, 1).getContext('2d').measureText('x').fontBoundingBoxAscent"))
+            rows = self.misplaced(PLACES["controls"])
+            form = self.rect(self.element("Form1"))
+        finally:
+            b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+        self.assertEqual(form, [0, 0, *PLACES["client"]])
+        if rows:
+            self.fail("\n" + table_of(rows, ["control", "designed [x, y, w, h]", "page"]))
 
     def test_radio_items_in_item_order(self):
         """RadioGroup1 holds one radio input per item, in item order, inside the item's place."""
@@ -379,18 +414,65 @@ class PageChecks:
         self.check_invariants(s)
 
     def test_holding_an_arrow(self):
-        """Holding the mouse on the upper arrow steps on, one position at a time."""
-        self.click("BitBtn1")
+        """Holding the left button on the upper arrow steps on, one position at a time, until the
+        left button is let go, wherever; another button pressed and let go meanwhile changes
+        nothing; while the pointer is off the arrow it pressed (beside it, or on the other arrow)
+        the steps pause, and they go on when it comes back."""
+        b = self.browser
         x, y, w, h = self.rect(self.element("UpDown1"))
-        self.browser.mouse("mouseMoved", x + w / 2, y + h / 4)
-        self.browser.mouse("mousePressed", x + w / 2, y + h / 4)
-        try:
-            self.assertTrue(self.browser.wait_for("lumetraTest.board().count >= 4", timeout=3),
-                            f"held for 3 s, the count is {self.board()['count']}")
-        finally:
-            self.browser.mouse("mouseReleased", x + w / 2, y + h / 4)
-        self.settle()
-        self.check_invariants()
+        up, down, beside = (x + w / 2, y + h / 4), (x + w / 2, y + 3 * h / 4), (x - 60, y + h / 4)
+        count = lambda: self.board()["count"]  # noqa: E731
+
+        def steps_on(at_least=2):
+            start = count()
+            self.assertTrue(b.wait_for(f"lumetraTest.board().count >= {start + at_least}", timeout=3),
+                            f"held, the count stays at {count()} (from {start})")
+
+        def stands_still():
+            start = count()
+            time.sleep(0.6)  # six repeat intervals
+            self.assertEqual(count(), start, "the count went on stepping")
+
+        # name: what is done while the left button is held on the upper arrow, as mouse events
+        # (kind, place, button, buttons held after it); "steps" and "still" check between them
+        right_click = [("mousePressed", up, "right", 3), ("mouseReleased", up, "right", 1)]
+        rows = (
+            ("the right button clicked meanwhile", right_click + ["steps", ("mouseReleased", up, "left", 0), "still"]),
+            ("the middle button clicked meanwhile",
+             [("mousePressed", up, "middle", 5), ("mouseReleased", up, "middle", 1), "steps",
+              ("mouseReleased", up, "left", 0), "still"]),
+            ("the left let go while the right is held",
+             [("mousePressed", up, "right", 3), ("mouseReleased", up, "left", 2), "still",
+              ("mouseReleased", up, "right", 0), "still"]),
+            ("dragged off and back, let go beside it",
+             [("mouseMoved", beside, "left", 1), "still", ("mouseMoved", up, "left", 1), "steps",
+              ("mouseMoved", beside, "left", 1), ("mouseReleased", beside, "left", 0), ("mouseMoved", up, "none", 0),
+              "still"]),
+            ("dragged onto the other arrow and back",
+             [("mouseMoved", down, "left", 1), "still", ("mouseMoved", up, "left", 1), "steps",
+              ("mouseReleased", up, "left", 0), "still"]),
+        )
+        for name, actions in rows:
+            with self.subTest(name):
+                if name != rows[0][0]:
+                    self.setUp()
+                self.click("BitBtn1")
+                b.mouse("mouseMoved", *up)
+                b.mouse("mousePressed", *up)
+                try:
+                    steps_on()
+                    for action in actions:
+                        if action == "steps":
+                            steps_on()
+                        elif action == "still":
+                            stands_still()
+                        else:
+                            kind, (ax, ay), button, buttons = action
+                            b.mouse(kind, ax, ay, button=button, buttons=buttons)
+                finally:
+                    b.mouse("mouseReleased", *up, buttons=0)
+                self.settle()
+                self.check_invariants()
 
     def test_narrowing_keeps_positions_on(self):
         self.choose_colour(1)
@@ -549,6 +631,7 @@ class PageChecks:
     def named(nodes, role, name):
         return [n for n in nodes if n["role"]["value"] == role and n.get("name", {}).get("value") == name]
 
+    @chromium_only("the accessibility tree is read through Chromium's protocol")
     def test_accessibility_tree(self):
         """What a screen reader meets: each bit's button by its name, weight, state and the total;
         the read-outs by their captions; the count as a spin button with its value; the colour
@@ -636,6 +719,54 @@ class PageChecks:
                 self.key("c", modifiers)
                 self.assertEqual(self.board(), self.start)
 
+    @chromium_only("key events whose key and code disagree are given through Chromium's protocol")
+    def test_keys_go_by_what_they_type(self):
+        """A key acts by the character the user's layout gives it, not by where it lies on the
+        keyboard: under Dvorak the key that QWERTY calls C types "j" and closes nothing, and the
+        one that types "c" closes the program; + and - of a German layout (other keys than the
+        US ones) step the count, the keypad's keys act by what they type (8 with Num Lock: nothing;
+        its Enter: the window's Enter)."""
+        b = self.browser
+        # name, setup keys, (key, code, virtual key, text, modifiers, location), what follows
+        rows = (
+            ("Dvorak j on the C key", [], ("j", "KeyC", 74, "j", 0, 0), "nothing"),
+            ("Dvorak Shift+J on the C key", [], ("J", "KeyC", 74, "J", cdp.SHIFT, 0), "nothing"),
+            ("Dvorak Alt+j on the C key", [], ("j", "KeyC", 74, "", cdp.ALT, 0), "nothing"),
+            ("Cyrillic es on the C key", [], ("\u0441", "KeyC", 67, "\u0441", 0, 0), "nothing"),
+            ("Dvorak c on the I key", [], ("c", "KeyI", 67, "c", 0, 0), "ended"),
+            ("Dvorak Shift+C on the I key", [], ("C", "KeyI", 67, "C", cdp.SHIFT, 0), "ended"),
+            ("Dvorak Alt+c on the I key", [], ("c", "KeyI", 67, "", cdp.ALT, 0), "ended"),
+            ("German +", ["Enter"], ("+", "BracketRight", 187, "+", 0, 0), "count 2"),
+            ("German -", ["Enter", "+", "+"], ("-", "Slash", 189, "-", 0, 0), "count 2"),
+            ("keypad +", ["Enter"], ("+", "NumpadAdd", 107, "+", 0, 3), "count 2"),
+            ("keypad 8 with Num Lock", ["Enter"], ("8", "Numpad8", 104, "8", 0, 3), "nothing"),
+            ("keypad Enter", [], ("Enter", "NumpadEnter", 13, "\r", 0, 3), "confirmed"),
+            ("Esc on another key", ["Enter"], ("Escape", "CapsLock", 27, "", 0, 0), "reset"),
+        )
+        for name, setup, typed, outcome in rows:
+            with self.subTest(name):
+                if name != rows[0][0]:
+                    self.setUp()
+                for k in setup:
+                    self.key(k)
+                before = self.board()
+                b.typed_key(*typed)
+                self.settle()
+                state = b.evaluate("document.body.dataset.lumetra")
+                if outcome == "ended":
+                    self.assertEqual(state, "ended")
+                    continue
+                self.assertEqual(state, "running")
+                s = self.board()
+                if outcome == "nothing":
+                    self.assertEqual(s, before)
+                elif outcome == "count 2":
+                    self.assertEqual((s["count"], s["Edit1"]), (2, "2"))
+                elif outcome == "confirmed":
+                    self.assertEqual(self.phase(s), "switching")
+                elif outcome == "reset":
+                    self.assertEqual(self.phase(s), "colour choice")
+
     def test_error_box_is_modal_and_keeps_its_keys(self):
         """The error box opens modal over the window with the program's title and text; while it
         is open the window takes no key (Enter closes the box instead of confirming the colour)
@@ -654,30 +785,190 @@ class PageChecks:
         self.key("Enter")
         self.assertNotEqual(self.board(), self.start, "Enter after the box did not confirm the colour")
 
+    @chromium_only("scripts run before the page's own through Chromium's protocol")
     def test_a_browser_it_cannot_start_in_says_so(self):
-        """Where the browser lacks what the program needs to start (here: DecompressionStream,
-        which unpacks its WebAssembly), the page says so instead of staying blank."""
+        """Where the browser lacks what the program needs to start, the page says why in German
+        instead of staying blank: no WebAssembly (a school's policy), no DecompressionStream
+        (which unpacks the module), a module it cannot compile, drawing forbidden."""
         b = self.browser
-        script = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.DecompressionStream;"})["identifier"]
-        try:
-            b.navigate("about:blank")
+        rows = (
+            ("no WebAssembly", "delete window.WebAssembly;", "WebAssembly ist ausgeschaltet oder fehlt"),
+            ("no DecompressionStream", "delete window.DecompressionStream;",
+             "Lumetra kann in diesem Browser nicht starten. Bitte einen aktuellen Browser verwenden."),
+            ("a compile error", "WebAssembly.Module = function () { throw new WebAssembly.CompileError('unknown opcode'); };",
+             "das Programm lässt sich hier nicht übersetzen"),
+            ("no canvas", "HTMLCanvasElement.prototype.getContext = function () { return null; };",
+             "Canvas ist gesperrt"),
+        )
+        for name, script, words in rows:
+            with self.subTest(name):
+                added = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+                try:
+                    b.navigate("about:blank")
+                    b.navigate(self.url, timeout=60)
+                    self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'failed'", timeout=10),
+                                    f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
+                    said = b.evaluate("document.body.innerText.trim()")
+                    self.assertTrue(said.startswith("Lumetra kann in diesem Browser nicht starten"), said)
+                    self.assertIn(words, said)
+                    self.assertEqual(said.count("Lumetra"), 1, f"one cause is told: {said!r}")
+                finally:
+                    b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added})
+
+    def test_a_browser_without_webassembly_says_so(self):
+        """A browser with WebAssembly switched off (Chromium whose JavaScript runs without a
+        compiler, --jitless, as locked-down browsers are set up; Firefox with
+        javascript.options.wasm false, as a school's policy sets it) says so on the page."""
+        if ARGS.engine == "webkit":
+            self.skipTest("WebKitGTK has no setting that switches WebAssembly off")
+        with open_browser(ARGS.engine, wasm=False) as b:
             b.navigate(self.url, timeout=60)
             self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'failed'", timeout=10),
                             f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
-            line = b.evaluate("""(() => { const e = document.getElementById('lumetra-failed');
-                return e && e.getClientRects().length > 0 ? e.textContent.trim() : null; })()""")
-            self.assertEqual(line, "Lumetra kann in diesem Browser nicht starten. Bitte einen aktuellen Browser verwenden.")
-        finally:
-            b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+            self.assertIn("WebAssembly ist ausgeschaltet oder fehlt", b.evaluate("document.body.innerText"))
 
-    # ---- The picture -----------------------------------------------------------------------
+    def test_no_lines_at_any_display_scale(self):
+        """At the device pixel ratios of common display scales and browser zooms (50 to 200 %;
+        in Firefox, which takes a ratio only at its start, 125 and 150 %), no line runs along the
+        right or bottom edge of any painted control that 100 % does not show (an unpainted strip
+        of a canvas shows black)."""
+        if ARGS.engine == "webkit":
+            self.skipTest("WebKitGTK scales a display by whole numbers only")
+        b = self.browser
+        boxes = b.evaluate("""[...document.querySelectorAll('.lv')].filter(e => e.querySelector(':scope>canvas.lc'))
+            .map(e => [e.dataset.control || e.tagName, lumetraTest.rect(e)]).filter(([n, r]) => r)""")
+        boxes = [(name, [round(v) for v in r]) for name, r in boxes]
+        rows = []
+        with tempfile.TemporaryDirectory() as tmp:
+            b.screenshot(f"{tmp}/1.png")
+            at_one = Picture(f"{tmp}/1.png")
+            if ARGS.engine == "chromium":
+                ratios = (0.5, 0.67, 0.75, 0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2)
+            else:
+                ratios = (1.25, 1.5)
+            try:
+                for ratio in ratios:
+                    self.shoot_at(ratio, f"{tmp}/{ratio}.png")
+                    rows += [(ratio, *line) for line in edge_lines(at_one, Picture(f"{tmp}/{ratio}.png"), ratio, boxes)]
+            finally:
+                if ARGS.engine == "chromium":
+                    b.send("Emulation.setDeviceMetricsOverride",
+                           {"width": b.width, "height": b.height, "deviceScaleFactor": 1, "mobile": False})
+        if rows:
+            self.fail("\n" + table_of(rows, ["ratio", "control", "edge", "lines"]))
+
+    def shoot_at(self, ratio, path):
+        """A screenshot of the page at the start, at a device pixel ratio."""
+        if ARGS.engine != "chromium":
+            with open_browser(ARGS.engine, ratio=ratio) as other:
+                other.navigate(self.url, timeout=60)
+                self.assertTrue(other.wait_for("document.body.dataset.lumetra === 'running'", timeout=60))
+                other.next_frame()
+                self.assertAlmostEqual(other.evaluate("window.devicePixelRatio"), ratio, places=3)
+                other.screenshot(path)
+            return
+        # The page opened on such a display, and then moved on to the next one.
+        b = self.browser
+        b.send("Emulation.setDeviceMetricsOverride",
+               {"width": b.width, "height": b.height, "deviceScaleFactor": ratio, "mobile": False})
+        if ratio in (0.5, 1.25, 2):
+            self.setUp()
+        self.settle()
+        b.next_frame()
+        self.assertAlmostEqual(b.evaluate("window.devicePixelRatio"), ratio, places=3)
+        b.screenshot(path)
+
+    @chromium_only("touch is given through Chromium's protocol")
+    def test_touch_on_a_tablet(self):
+        """On a tablet in landscape (1024 x 768, two device pixels to one) the window fits the
+        width; a tap at the centre of each control that takes a tap hits it (the colour, the
+        confirmation, the upper arrow, every position in play); a double tap switches a bit on and
+        off again and zooms nothing."""
+        b = self.browser
+        try:
+            b.send("Emulation.setDeviceMetricsOverride", {"width": 1024, "height": 768, "deviceScaleFactor": 2, "mobile": True})
+            b.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            self.setUp()
+            scale = b.evaluate("visualViewport.scale")
+            self.assertAlmostEqual(scale, 1024 / 1169, delta=0.01)
+            self.assertLessEqual(b.evaluate("document.documentElement.scrollWidth * visualViewport.scale"), 1024.5)
+
+            def tap(element, fx=0.5, fy=0.5, settle=True):
+                x, y, w, h = self.rect(element)
+                point = {"x": x + fx * w, "y": y + fy * h}
+                b.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+                b.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+                if settle:
+                    self.settle()
+
+            radios = f"{self.element('RadioGroup1')}.querySelectorAll('input[type=\"radio\"]')"
+            tap(f"{radios}[2]")
+            tap(self.element("BitBtn1"))
+            for _ in range(31):
+                tap(self.element("UpDown1"), 0.5, 0.25)
+            s = self.board()
+            self.assertEqual((self.phase(s), s["count"], [r["checked"] for r in s["radios"]].index(True)), ("switching", 32, 2))
+            for i in range(32):
+                tap(self.element(designed(table="PositionButtons", index=i)))
+            s = self.board()
+            self.assertEqual(s["Label4"], "4294967295", "a tap missed a position")
+            tap(self.element(designed(table="PositionButtons", index=31)), settle=False)
+            time.sleep(0.1)
+            tap(self.element(designed(table="PositionButtons", index=31)))
+            s = self.board()
+            self.assertEqual((s["Label4"], s["lblOutput"]), ("4294967295", "0"), "a double tap is two switches")
+            self.assertAlmostEqual(b.evaluate("visualViewport.scale"), scale, delta=0.001, msg="a double tap zoomed")
+            self.check_invariants(s)
+        finally:
+            b.send("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            b.send("Emulation.setDeviceMetricsOverride",
+                   {"width": b.width, "height": b.height, "deviceScaleFactor": 1, "mobile": False})
+
+    def test_printing_shows_the_whole_window(self):
+        """Printed on A4 and on Letter, landscape, the window as it stands (a bit switched on) is
+        on one page, whole (its right and bottom edges inside the paper's margins), with no line
+        of the page's own (the restart link, the live region's news)."""
+        if not hasattr(self.browser, "print_pdf"):
+            self.skipTest(f"{ARGS.engine}: no printing to a file through its automation")
+        self.click("BitBtn1")
+        self.click_position(31)
+        self.assert_live_region_says("Gesamtwert 1")
+        for paper, (w, h) in (("A4", (29.7, 21.0)), ("Letter", (27.94, 21.59))):
+            with self.subTest(paper), tempfile.TemporaryDirectory() as tmp:
+                pathlib.Path(f"{tmp}/page.pdf").write_bytes(self.browser.print_pdf(w, h))
+                info = subprocess.run(["pdfinfo", f"{tmp}/page.pdf"], capture_output=True, text=True, check=True).stdout
+                self.assertIn("Pages:           1", info)
+                text = subprocess.run(["pdftotext", f"{tmp}/page.pdf", "-"], capture_output=True, text=True).stdout
+                self.assertNotIn("neu starten", text)
+                self.assertNotIn("Gesamtwert 1", text)
+                subprocess.run(["pdftoppm", "-r", "96", "-png", "-singlefile", f"{tmp}/page.pdf", f"{tmp}/page"], check=True)
+                picture = Picture(f"{tmp}/page.png")
+                # The window's face and frames are not white: where the ink is, is where the window is.
+                ink = [(x, y) for y in range(0, picture.height, 2) for x in range(0, picture.width, 2)
+                       if picture.luma(x, y) < 250]
+                self.assertTrue(ink, "the printed page is blank")
+                right, bottom = max(x for x, _ in ink), max(y for _, y in ink)
+                left, top = min(x for x, _ in ink), min(y for _, y in ink)
+                margin = 96 * 0.8 / 2.54  # 8 mm
+                self.assertLess(right, picture.width - margin, f"{paper}: the window reaches {right} of {picture.width}")
+                self.assertLess(bottom, picture.height - margin)
+                # Whole: as wide and high as the window, at one scale.
+                self.assertAlmostEqual((right - left) / (bottom - top), 1169 / 606, delta=0.05)
+                self.assertGreater(right - left, 0.75 * 1169)
+                # The position switched on shows its colour (yellow) in the print.
+                x, y, cw, ch = designed(table="IndicatorDiscs", index=31)["rect"]
+                scale = (right - left) / 1169
+                px, py = int(left + (x + cw / 2) * scale), int(top + (y + ch / 2) * scale)
+                at = 3 * (py * picture.width + px)
+                r, g, b = picture.rgb[at:at + 3]
+                self.assertTrue(r > 200 and g > 200 and b < 80, f"{paper}: the indicator prints as {(r, g, b)}")
 
     def test_screenshot_beside_the_desktop(self):
         """Takes the page's picture at the start and counts the pixels that differ from the
         desktop's screenshot (information only: the places are checked strictly above)."""
         out = pathlib.Path(ARGS.out)
         out.mkdir(parents=True, exist_ok=True)
-        page = out / f"web_page_{self.origin}.png"
+        page = out / f"web_page_{self.origin}{'' if ARGS.engine == 'chromium' else '_' + ARGS.engine}.png"
         self.browser.screenshot(str(page))
         if not ARGS.desktop_screenshot:
             return
@@ -740,6 +1031,7 @@ def main():
     parser.add_argument("--places", required=True, help="the designed_places program")
     parser.add_argument("--desktop-screenshot")
     parser.add_argument("--out", default=".", help="where the page's screenshots go")
+    parser.add_argument("--engine", choices=("chromium", "firefox", "webkit"), default="chromium")
     ARGS, rest = parser.parse_known_args()
     if not pathlib.Path(ARGS.page).is_file():
         print(f"page_test: no page at {ARGS.page}; build it with: cmake --preset web && cmake --build --preset web",

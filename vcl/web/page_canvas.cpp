@@ -47,8 +47,26 @@ void PageCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {
 }
 
 void FaceProbe::FillRect(const TRect& r, TColor color) {
-    if (colour_ || r.Left > 0 || r.Top > 0 || r.Right < width_ || r.Bottom < height_) more_ = true;
-    colour_ = color;
+    if (face_ || r.Left > 0 || r.Top > 0 || r.Right < width_ || r.Bottom < height_) more_ = true;
+    face_.emplace();
+    face_->Colour = color;
+}
+
+void FaceProbe::Line(int x1, int y1, int x2, int y2, TColor pen) {
+    const int right = width_ - 1, bottom = height_ - 1;
+    const bool across = std::min(x1, x2) == 0 && std::max(x1, x2) == right;
+    const bool down = std::min(y1, y2) == 0 && std::max(y1, y2) == bottom;
+    std::optional<TColor>* edge = nullptr;
+    if (face_ && y1 == y2 && across) edge = y1 == 0 ? &face_->Top : y1 == bottom ? &face_->Bottom : nullptr;
+    if (face_ && x1 == x2 && down) edge = x1 == 0 ? &face_->Left : x1 == right ? &face_->Right : nullptr;
+    if (!edge) {
+        more_ = true;
+        return;
+    }
+    // Lines drawn later cover the corners they share with earlier ones; the page draws the
+    // right and bottom edges over the left and top ones.
+    if ((edge == &face_->Top || edge == &face_->Left) && (face_->Bottom || face_->Right)) more_ = true;
+    *edge = pen;
 }
 
 void PageCanvas::Line(int x1, int y1, int x2, int y2, TColor pen) { page::Line(x1, y1, x2, y2, Rgb(pen)); }

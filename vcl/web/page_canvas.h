@@ -27,21 +27,29 @@ private:
     int width_, height_;
 };
 
-// Paints nothing: tells whether what is painted on it is one colour filling the whole area.
+// A face the page can show without a canvas: one colour, with lines of one pixel along any of
+// its edges (a panel's bevel).
+struct PlainFace {
+    TColor Colour = 0;
+    std::optional<TColor> Top, Left, Bottom, Right;
+};
+
+// Paints nothing: tells whether what is painted on it is a plain face: one colour filling the
+// whole area, then at most lines along its edges.
 class FaceProbe : public TCanvas {
 public:
     FaceProbe(int width, int height) : width_(width), height_(height) {}
-    // The one colour of the area, or nothing when more was painted (or nothing at all).
-    std::optional<TColor> OneColour() const { return more_ ? std::nullopt : colour_; }
+    // The plain face, or nothing when more was painted (or nothing at all).
+    std::optional<PlainFace> Plain() const { return more_ || !face_ ? std::nullopt : face_; }
 
     void FillRect(const TRect& rect, TColor color) override;
     void TextOut(int, int, const std::string&, const TFont&) override { more_ = true; }
     void Ellipse(const TRect&, TColor, TColor) override { more_ = true; }
-    void Line(int, int, int, int, TColor) override { more_ = true; }
+    void Line(int x1, int y1, int x2, int y2, TColor pen) override;
 
 private:
     int width_, height_;
-    std::optional<TColor> colour_;
+    std::optional<PlainFace> face_;
     bool more_ = false;
 };
 

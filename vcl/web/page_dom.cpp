@@ -10,9 +10,10 @@
 EM_JS(void, lumetra_start, (int delay, int interval), { LumetraPage.start(delay, interval); });
 EM_JS(void, lumetra_shown, (), { LumetraPage.shown(); });
 EM_JS(void, lumetra_end, (), { LumetraPage.end(); });
-EM_JS(int, lumetra_add_face, (const char* family, const unsigned char* bytes, int size),
-      { return LumetraPage.addFace(UTF8ToString(family), bytes, size); });
-EM_JS(int, lumetra_font, (const char* css), { return LumetraPage.font(UTF8ToString(css)); });
+EM_JS(int, lumetra_add_face, (const char* family, const unsigned char* bytes, int size, int weight, int italic),
+      { return LumetraPage.addFace(UTF8ToString(family), bytes, size, weight, !!italic); });
+EM_JS(int, lumetra_font, (const char* css, int ascent, int height),
+      { return LumetraPage.font(UTF8ToString(css), ascent, height); });
 EM_JS(int, lumetra_font_height, (int font), { return LumetraPage.fontHeight(font); });
 EM_JS(int, lumetra_text_width, (int font, const char* text), { return LumetraPage.textWidth(font, UTF8ToString(text)); });
 EM_JS(int, lumetra_create, (int kind), { return LumetraPage.create(kind); });
@@ -59,9 +60,10 @@ EM_JS(void, lumetra_set_title, (int n, const char* title), { LumetraPage.setTitl
 EM_JS(void, lumetra_set_icon, (const unsigned char* rgba, int width, int height), { LumetraPage.setIcon(rgba, width, height); });
 EM_JS(void, lumetra_set_scroll_range, (int n, int width, int height), { LumetraPage.setScrollRange(n, width, height); });
 EM_JS(void, lumetra_ask_frame, (), { LumetraPage.askFrame(); });
-EM_JS(int, lumetra_begin_paint, (int n, int left, int top, int width, int height),
-      { return LumetraPage.beginPaint(n, left, top, width, height); });
-EM_JS(void, lumetra_face, (int n, int rgb), { LumetraPage.face(n, rgb); });
+EM_JS(int, lumetra_begin_paint, (int n, int left, int top, int width, int height, int cl, int ct, int cw, int ch, int own),
+      { return LumetraPage.beginPaint(n, left, top, width, height, cl, ct, cw, ch, !!own); });
+EM_JS(void, lumetra_face, (int n, int rgb, int top, int left, int bottom, int right, int withCanvas),
+      { LumetraPage.face(n, rgb, top, left, bottom, right, !!withCanvas); });
 EM_JS(void, lumetra_end_paint, (), { LumetraPage.endPaint(); });
 EM_JS(void, lumetra_origin, (int left, int top), { LumetraPage.origin(left, top); });
 EM_JS(void, lumetra_fill_rect, (int left, int top, int width, int height, int rgb),
@@ -83,10 +85,10 @@ void Start(int repeatDelayMs, int repeatIntervalMs) { lumetra_start(repeatDelayM
 void Shown() { lumetra_shown(); }
 void End() { lumetra_end(); }
 
-bool AddFace(const std::string& family, const unsigned char* bytes, int size) {
-    return lumetra_add_face(family.c_str(), bytes, size) != 0;
+bool AddFace(const std::string& family, const unsigned char* bytes, int size, int weight, bool italic) {
+    return lumetra_add_face(family.c_str(), bytes, size, weight, italic) != 0;
 }
-int Font(const std::string& css) { return lumetra_font(css.c_str()); }
+int Font(const std::string& css, int ascent, int height) { return lumetra_font(css.c_str(), ascent, height); }
 int FontHeight(int font) { return lumetra_font_height(font); }
 int TextWidth(int font, const std::string& text) { return lumetra_text_width(font, text.c_str()); }
 
@@ -136,10 +138,13 @@ void SetIcon(const unsigned char* rgba, int width, int height) { lumetra_set_ico
 void SetScrollRange(int element, int width, int height) { lumetra_set_scroll_range(element, width, height); }
 
 void AskFrame() { lumetra_ask_frame(); }
-bool BeginPaint(int element, int left, int top, int width, int height) {
-    return lumetra_begin_paint(element, left, top, width, height) != 0;
+bool BeginPaint(int element, int left, int top, int width, int height, int canvasLeft, int canvasTop, int canvasWidth,
+                int canvasHeight, bool ownFace) {
+    return lumetra_begin_paint(element, left, top, width, height, canvasLeft, canvasTop, canvasWidth, canvasHeight, ownFace) != 0;
 }
-void Face(int element, int rgb) { lumetra_face(element, rgb); }
+void Face(int element, int rgb, int top, int left, int bottom, int right, bool withCanvas) {
+    lumetra_face(element, rgb, top, left, bottom, right, withCanvas);
+}
 void EndPaint() { lumetra_end_paint(); }
 void Origin(int left, int top) { lumetra_origin(left, top); }
 void FillRect(int left, int top, int width, int height, int rgb) { lumetra_fill_rect(left, top, width, height, rgb); }

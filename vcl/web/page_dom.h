@@ -14,8 +14,11 @@ void Start(int repeatDelayMs, int repeatIntervalMs);
 void Shown();
 void End();
 
-bool AddFace(const std::string& family, const unsigned char* bytes, int size);
-int Font(const std::string& css);
+// A face with its weight (400 regular, 700 bold) and slant.
+bool AddFace(const std::string& family, const unsigned char* bytes, int size, int weight, bool italic);
+// The page's number for a CSS font, with its line (ascent and height) when the program knows it
+// (-1: the browser measures it).
+int Font(const std::string& css, int ascent, int height);
 int FontHeight(int font);
 int TextWidth(int font, const std::string& text);
 
@@ -62,10 +65,15 @@ void SetScrollRange(int element, int width, int height);
 
 // Asks for a call of the program's frame function before the next frame is shown.
 void AskFrame();
-// Returns true when the window's canvas was made anew, blank: then all of it is to be painted.
-bool BeginPaint(int element, int left, int top, int width, int height);
-// Shows the window's face in one colour, with no canvas.
-void Face(int element, int rgb);
+// Starts painting the area left, top, width x height of a window, on its canvas, which covers
+// canvasLeft, canvasTop, canvasWidth x canvasHeight of it (ownFace: the element shows the rest
+// itself, see Face). Returns true when the canvas was made anew, blank: then all of it is to be
+// painted.
+bool BeginPaint(int element, int left, int top, int width, int height, int canvasLeft, int canvasTop, int canvasWidth,
+                int canvasHeight, bool ownFace);
+// Shows the window's face in one colour with lines of the colours given along its edges (-1:
+// none), with no canvas, or with one over a part of it (withCanvas: painted next).
+void Face(int element, int rgb, int top, int left, int bottom, int right, bool withCanvas);
 void EndPaint();
 // Moves the origin to (left, top) of the window being painted.
 void Origin(int left, int top);

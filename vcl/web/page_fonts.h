@@ -13,9 +13,17 @@
 
 namespace vcl {
 
+namespace web {
+class FaceMetrics;
+}
+
 struct TFont::Resolved {
     int font = 0;   // the page's number of the font
     int height = 0;
+    // The program's own face that draws it, which measures its texts, and its em size; without
+    // one (a face the program does not bring) the browser measures them.
+    const web::FaceMetrics* face = nullptr;
+    int pixels = 0;
     // The set of faces it was resolved among: once the program's faces are given, a font
     // resolved before is resolved again.
     unsigned faces = 0;

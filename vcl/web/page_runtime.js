@@ -14,7 +14,16 @@
 // loading, then compiled at once on this thread (at this size sooner than a compile elsewhere
 // and the way back); the program starts when it is ready.
 Module['instantiateWasm'] = function (imports, receive) {
-  function failed(error) { LumetraPage.failed(error); }
+  function failed(cause) { return function (error) { LumetraPage.failed(cause, error); }; }
+  if (typeof DecompressionStream !== 'function') {
+    failed('stream')();
+    return {};
+  }
+  var probe = document.createElement('canvas');
+  if (!probe.getContext || !probe.getContext('2d')) {
+    failed('canvas')();
+    return {};
+  }
   try {
     var block = document.getElementById('lumetra-wasm');
     var text = block.textContent;
@@ -34,16 +43,19 @@ Module['instantiateWasm'] = function (imports, receive) {
         module = new WebAssembly.Module(wasm);
         instance = new WebAssembly.Instance(module, imports);
       } catch (e) {
-        failed(e);
+        failed('compile')(e);  // a browser without a feature the module uses, or a broken module
         return;
       }
       receive(instance, module);
-    }, failed);
+    }, failed('other'));
   } catch (e) {
-    failed(e);  // a browser without what this needs (DecompressionStream, WebAssembly)
+    failed('other')(e);
   }
   return {};
 };
+// Where the browser has no WebAssembly at all (switched off by a policy, or a browser without
+// it), the generated loader stops before asking for the module: its abort says why.
+Module['onAbort'] = function (what) { LumetraPage.failed(typeof WebAssembly !== 'object' ? 'wasm' : 'other', what); };
 
 var LumetraPage = (function () {
   'use strict';
@@ -58,6 +70,8 @@ var LumetraPage = (function () {
   var measuring = -1;     // in the font of this number
   var ctx = null;         // the context being painted
   var ratio = 1;          // and its pixels per CSS pixel
+  var painted = null;     // the part of the window being painted that its canvas covers,
+  var originX = 0, originY = 0, marginX = 0, marginY = 0;  // the origin, the canvas beyond it
   var frameAsked = false;
   var repeat = {delay: 500, interval: 100};
   var started = false;    // the first frame is shown and the program takes input
@@ -70,7 +84,9 @@ var LumetraPage = (function () {
   var apart = [];         // until then: its forms' elements
 
   var css =
-    '#lumetra{position:absolute;left:0;top:0}' +
+    // The faces are registered with their weight and slant: none is ever made bolder or slanted.
+    // A double tap is two taps (two switches of a bit), never a zoom; pinching still zooms.
+    '#lumetra{position:absolute;left:0;top:0;font-synthesis:none;touch-action:manipulation}' +
     '.lv{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden}' +
     '.lv[hidden],.lo[hidden]{display:none!important}' +
     'fieldset.lv{border:0;min-width:0}' +
@@ -153,20 +169,31 @@ var LumetraPage = (function () {
 
   // Keys as the form's dialog keys see them; the numbers are the program's.
   var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12};
+  var keypad = 3;  // KeyboardEvent.location of the numeric keypad
+  // The logo key as held: a browser may tell of its press but not set metaKey on the keys it
+  // holds down (WebKitGTK with the Super key).
+  var logoHeld = false;
+  // (Shift with the left Alt key is Meta in X's usual key map: that Meta is Alt.)
+  var logoKeys = {Meta: 1, OS: 1, Super: 1, Hyper: 1};
+  function isLogo(e) { return logoKeys[e.key] && !/^Alt/.test(e.code); }
+  function onKeyUp(e) { if (isLogo(e)) logoHeld = false; }
   function onKey(e) {
+    if (isLogo(e)) logoHeld = true;
     // While the error box is open its keys are its own.
     if (ended || e.isComposing || document.querySelector('dialog[open]')) return;
-    var code = keyCodes[e.key] || 0, letter = 0;
-    if (e.key === 'Tab' && e.shiftKey) code = 2;
-    if (e.code === 'NumpadEnter') code = 4;
-    if (e.code === 'NumpadAdd') code = 10;
-    if (e.code === 'NumpadSubtract') code = 11;
-    var m = /^Key([A-Z])$/.exec(e.code);
-    if (!code && m && (e.key.length !== 1 || /[a-z]/i.test(e.key))) {
+    // A key is what it types under the user's layout (its key), as on the desktop, never where it
+    // lies on the keyboard (its code): with a Dvorak layout the key that types "j" is no C. Only
+    // a key the browser cannot name goes by its place (WebKitGTK's Shift+Tab), which no layout
+    // moves for Tab, Enter, Esc, the arrows and F4.
+    var key = e.key === 'Unidentified' && keyCodes[e.code] && e.code.length > 1 ? e.code : e.key;
+    var code = keyCodes[key] || 0, letter = 0;
+    if (key === 'Tab' && e.shiftKey) code = 2;
+    if (code === 3 && e.location === keypad) code = 4;
+    if (!code && /^[a-z]$/i.test(key)) {
       code = 13;
-      letter = m[1].toLowerCase().charCodeAt(0);
+      letter = key.toLowerCase().charCodeAt(0);
     }
-    var used = call('key', [code, letter, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey]);
+    var used = call('key', [code, letter, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey || logoHeld]);
     // The program's own order of the focus, never the browser's; and the arrows are the form's.
     if (used || code === 1 || code === 2 || (code >= 6 && code <= 9)) {
       e.preventDefault();
@@ -228,6 +255,11 @@ var LumetraPage = (function () {
     if (root) root.classList.toggle('lm', marked);
   }
 
+  // A held arrow of an up-down steps once at the press and then at the repeat rate, for as long
+  // as the left button stays down: another button pressed or let go meanwhile changes nothing
+  // (the browser tells of those as moves of the pointer, with the button that changed). While the
+  // pointer is off the arrow that was pressed the steps pause, and they go on when it comes back;
+  // the left button let go anywhere ends it (the element holds the pointer until then).
   function upDown(r) {
     var timer = 0, half = 0, inside = false;
     function stop() {
@@ -242,13 +274,16 @@ var LumetraPage = (function () {
       var box = r.el.getBoundingClientRect();
       return e.clientY - box.top < Math.floor(box.height / 2) ? 1 : 2;
     }
+    function over(e) {
+      var box = r.el.getBoundingClientRect();
+      return e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom && halfAt(e) === half;
+    }
     function tick() {
       timer = setTimeout(tick, repeat.interval);
       if (inside) call('step', [r.number, half === 1 ? 1 : 0]);
     }
-    r.el.addEventListener('pointerdown', function (e) {
-      e.preventDefault();
-      if (e.button !== 0 || r.disabled || ended) return;
+    function press(e) {
+      if (half || r.disabled || ended) return;
       r.el.setPointerCapture(e.pointerId);
       setMarked(false);
       half = halfAt(e);
@@ -256,18 +291,31 @@ var LumetraPage = (function () {
       call('invalidate', [r.number]);
       timer = setTimeout(tick, repeat.delay);
       call('step', [r.number, half === 1 ? 1 : 0]);
+    }
+    var left = 0, leftHeld = 1;  // the left button's number in button, its bit in buttons
+    r.el.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (e.button === left) press(e);
     });
     r.el.addEventListener('pointermove', function (e) {
+      if (e.button === left) {
+        if (e.buttons & leftHeld) press(e);  // pressed while another button was down
+        else stop();                          // let go while another one stays down
+        return;
+      }
       if (!half) return;
-      var box = r.el.getBoundingClientRect();
-      var now = e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom && halfAt(e) === half;
+      var now = over(e);
       if (now !== inside) {
         inside = now;
         call('invalidate', [r.number]);
       }
     });
-    r.el.addEventListener('pointerup', stop);
+    r.el.addEventListener('pointerup', function (e) { if (!(e.buttons & leftHeld)) stop(); });
     r.el.addEventListener('pointercancel', stop);
+    r.el.addEventListener('lostpointercapture', stop);
+    // No menu of the browser's over a held arrow: it would take the pointer, and the left
+    // button's release with it.
+    r.el.addEventListener('contextmenu', function (e) { if (half) e.preventDefault(); });
     r.stop = stop;
     r.pressed = function () { return inside ? half : 0; };
   }
@@ -355,6 +403,15 @@ var LumetraPage = (function () {
       if (r && r.canvas && r.canvas.width) call('invalidate', [n]);
     });
   }
+  // A move to a display of another density need not resize the page: the ratio is watched too.
+  function watchRatio() {
+    var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function changed() {
+      query.removeEventListener('change', changed);
+      onResize();
+      watchRatio();
+    });
+  }
 
   // The page's icon, made from the program's pixels (static data: the pointer stays good).
   function showIcon() {
@@ -380,6 +437,8 @@ var LumetraPage = (function () {
       measure = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1).getContext('2d')
                                                        : document.createElement('canvas').getContext('2d');
       window.addEventListener('keydown', onKey, true);
+      window.addEventListener('keyup', onKeyUp, true);
+      window.addEventListener('blur', function () { logoHeld = false; });
       document.addEventListener('focusin', onFocusIn);
       document.addEventListener('focusout', onFocusOut);
       // On the window rather than the document: a screen reader would call every element of a
@@ -387,6 +446,7 @@ var LumetraPage = (function () {
       window.addEventListener('mousedown', onMouseDown, true);
       window.addEventListener('click', onClick);
       window.addEventListener('resize', onResize);
+      if (window.matchMedia) watchRatio();
     },
     // The window stands and is painted at the next frame ("shown"); right after that frame, what
     // the first one can do without (the page's accessibility, its icon) is made, and the
@@ -408,14 +468,22 @@ var LumetraPage = (function () {
         }, 0);
       });
     },
-    // The program could not start in this browser (too old for its WebAssembly, say): the page
-    // says so instead of staying blank.
-    failed: function (error) {
+    // The program could not start in this browser (no WebAssembly, too old for its module,
+    // drawing forbidden): the page says why instead of staying blank. The first cause found
+    // is the one told.
+    failed: function (cause, error) {
+      if (error) console.error(error);
+      if (document.body.dataset.lumetra === 'failed') return;
       ended = true;
-      var line = document.getElementById('lumetra-failed');
-      if (line) line.hidden = false;
+      var root = document.getElementById('lumetra');
+      if (root) root.hidden = true;
+      var box = document.getElementById('lumetra-failed');
+      if (box) {
+        box.hidden = false;
+        var line = box.querySelector('[data-cause="' + cause + '"]') || box.querySelector('[data-cause="other"]');
+        if (line) line.hidden = false;
+      }
       document.body.dataset.lumetra = 'failed';
-      console.error(error);
     },
     // The program ended: nothing takes input any more, and the page says so.
     end: function () {
@@ -426,21 +494,29 @@ var LumetraPage = (function () {
       if (line) line.hidden = false;
       document.body.dataset.lumetra = 'ended';
     },
-    addFace: function (family, ptr, size) {
+    addFace: function (family, ptr, size, weight, italic) {
       try {
-        var face = new FontFace(family, HEAPU8.slice(ptr, ptr + size));
+        var face = new FontFace(family, HEAPU8.slice(ptr, ptr + size), {weight: String(weight), style: italic ? 'italic' : 'normal'});
         document.fonts.add(face);
         return face.status === 'loaded' ? 1 : 0;
       } catch (e) {
         return 0;
       }
     },
-    font: function (cssFont) {
-      measure.font = cssFont;
-      measuring = fonts.length;
-      var m = measure.measureText('');
-      var ascent = Math.round(m.fontBoundingBoxAscent);
-      fonts.push({css: cssFont, ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent)});
+    // A font's line comes from the program where it knows the face (its own faces: the same in
+    // every browser). Else the browser measures it: by the font's box where it tells it, else by
+    // the ink of tall and deep letters.
+    font: function (cssFont, ascent, height) {
+      if (ascent < 0) {
+        measure.font = cssFont;
+        measuring = fonts.length;
+        var m = measure.measureText('\u00c5gjpq|');
+        var above = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
+        var below = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : m.actualBoundingBoxDescent;
+        ascent = Math.round(above || 0);
+        height = ascent + Math.round(below || 0);
+      }
+      fonts.push({css: cssFont, ascent: ascent, height: height});
       return fonts.length - 1;
     },
     fontHeight: function (font) { return fonts[font].height; },
@@ -492,10 +568,6 @@ var LumetraPage = (function () {
       s.height = height + 'px';
       r.width = width;
       r.height = height;
-      if (r.canvas) {
-        r.canvas.style.width = width + 'px';
-        r.canvas.style.height = height + 'px';
-      }
     },
     setVisible: function (n, visible) {
       var r = elements[n];
@@ -653,47 +725,81 @@ var LumetraPage = (function () {
         call('frame', []);
       });
     },
-    // Starts painting the area of a window; returns 1 when its canvas was (re)made at the
-    // window's size and ratio, blank: then the whole window is to be painted.
-    beginPaint: function (n, left, top, width, height) {
+    // Starts painting the area of a window; returns 1 when its canvas was (re)made at its size
+    // and the ratio, blank: then all of it is to be painted. The canvas covers the part of the
+    // window given (all of it, or where painted controls lie on a face the element shows itself);
+    // the painting is in the window's coordinates.
+    beginPaint: function (n, left, top, width, height, areaLeft, areaTop, areaWidth, areaHeight, ownFace) {
       var r = elements[n];
       if (!r.canvas) canvasFor(r);
       var c = r.canvas;
       ratio = window.devicePixelRatio || 1;
-      var w = Math.max(1, Math.round(r.width * ratio)), h = Math.max(1, Math.round(r.height * ratio));
-      var fresh = c.width !== w || c.height !== h;
+      // Whole device pixels that cover the area; where its size is no whole number of them
+      // (125 %, 150 %) the canvas reaches a fraction of a pixel beyond it, and the element clips.
+      var w = Math.max(1, Math.ceil(areaWidth * ratio - 0.01)), h = Math.max(1, Math.ceil(areaHeight * ratio - 0.01));
+      var fresh = c.width !== w || c.height !== h || r.areaLeft !== areaLeft || r.areaTop !== areaTop;
       if (fresh) {
         c.width = w;
         c.height = h;
-        r.el.style.backgroundColor = '';
+        c.style.left = areaLeft + 'px';
+        c.style.top = areaTop + 'px';
+        c.style.width = w / ratio + 'px';
+        c.style.height = h / ratio + 'px';
+        r.areaLeft = areaLeft;
+        r.areaTop = areaTop;
+        if (!ownFace) {
+          r.el.style.backgroundColor = '';
+          r.el.style.boxShadow = '';
+        }
       }
       // Opaque (every painted window fills its whole face) and kept in the processor's memory,
       // which the page composes at a fraction of the cost of a canvas of its own.
       if (!r.ctx) r.ctx = c.getContext('2d', {alpha: false, willReadFrequently: true});
       ctx = r.ctx;
+      painted = {left: areaLeft, top: areaTop, right: areaLeft + areaWidth, bottom: areaTop + areaHeight};
+      originX = originY = 0;
+      marginX = w / ratio - areaWidth;
+      marginY = h / ratio - areaHeight;
       ctx.save();
-      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      ctx.setTransform(ratio, 0, 0, ratio, -ratio * areaLeft, -ratio * areaTop);
       ctx.beginPath();
-      if (fresh) ctx.rect(0, 0, r.width, r.height);
-      else ctx.rect(left, top, width, height);
+      if (fresh) ctx.rect(areaLeft, areaTop, w / ratio, h / ratio);
+      else ctx.rect(left, top, width + (left + width >= painted.right ? marginX : 0), height + (top + height >= painted.bottom ? marginY : 0));
       ctx.clip();
       return fresh ? 1 : 0;
     },
-    // A window whose face is one colour shows it as its element's background, with no canvas.
-    face: function (n, value) {
+    // A window's face shown by its element: its colour, with lines of one pixel along the edges
+    // given (the right and bottom ones over the others at the corners, as painted); its canvas,
+    // if it has one and is not to be painted next, goes.
+    face: function (n, value, top, left, bottom, right, withCanvas) {
       var r = elements[n];
       r.el.style.backgroundColor = color(value);
-      if (r.canvas) {
+      var shadows = [];
+      if (bottom >= 0) shadows.push('inset 0 -1px ' + color(bottom));
+      if (right >= 0) shadows.push('inset -1px 0 ' + color(right));
+      if (top >= 0) shadows.push('inset 0 1px ' + color(top));
+      if (left >= 0) shadows.push('inset 1px 0 ' + color(left));
+      r.el.style.boxShadow = shadows.join(',');
+      if (r.canvas && !withCanvas) {
         r.canvas.width = 0;
         r.canvas.height = 0;
+        r.areaLeft = r.areaTop = undefined;
       }
     },
     endPaint: function () { ctx.restore(); },
     // Moves the origin to a painted control's top-left corner (no clipping: the program clips
     // what would reach beyond it, which is rare, and clipping every control is not cheap).
-    origin: function (left, top) { ctx.setTransform(ratio, 0, 0, ratio, ratio * left, ratio * top); },
+    origin: function (left, top) {
+      originX = left;
+      originY = top;
+      ctx.setTransform(ratio, 0, 0, ratio, ratio * (left - painted.left), ratio * (top - painted.top));
+    },
+    // A fill that reaches the window's right or bottom edge reaches the canvas's too: the canvas's
+    // last pixels, partly beyond the window, would otherwise show their black start as a line.
     fillRect: function (left, top, width, height, value) {
       ctx.fillStyle = color(value);
+      if (originX + left + width >= painted.right) width += marginX;
+      if (originY + top + height >= painted.bottom) height += marginY;
       ctx.fillRect(left, top, width, height);
     },
     // Text with its top-left corner at (x, y); clipped to the control's width and height

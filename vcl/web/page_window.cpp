@@ -217,19 +217,39 @@ void PageWindow::Paint(const TRect& dirty) {
     if (width_ <= 0 || height_ <= 0) return;
     const TWinControl& control = Control();
     const bool container = kind_ != backend::WindowKind::UpDown && kind_ != backend::WindowKind::StatusBar;
+    // A plain face is the element's own (its colour and edges as CSS); a canvas then covers only
+    // the painted controls on it, if any are shown: most of a large panel needs no pixels.
+    TRect area{0, 0, width_, height_};
+    bool ownFace = false;
     if (container) {
         FaceProbe probe(width_, height_);
         PaintBackground(probe);
-        bool painted = false;
-        for (int i = 0; i < control.ControlCount() && !painted; ++i)
-            painted = control.Controls(i)->Visible() && dynamic_cast<const TGraphicControl*>(control.Controls(i));
-        if (const std::optional<TColor> colour = probe.OneColour(); colour && !painted) {
-            page::Face(element_, Rgb(*colour));
-            return;
+        if (const std::optional<PlainFace> face = probe.Plain()) {
+            TRect painted{};
+            for (int i = 0; i < control.ControlCount(); ++i) {
+                const TControl* child = control.Controls(i);
+                if (!child->Visible() || !dynamic_cast<const TGraphicControl*>(child)) continue;
+                const TRect r = child->BoundsRect();
+                painted = painted.Width() <= 0 ? r
+                                               : TRect{std::min(painted.Left, r.Left), std::min(painted.Top, r.Top),
+                                                       std::max(painted.Right, r.Right), std::max(painted.Bottom, r.Bottom)};
+            }
+            const TRect inside{std::max(painted.Left, 0), std::max(painted.Top, 0), std::min(painted.Right, width_),
+                               std::min(painted.Bottom, height_)};
+            const auto edge = [](const std::optional<TColor>& c) { return c ? Rgb(*c) : -1; };
+            page::Face(element_, Rgb(face->Colour), edge(face->Top), edge(face->Left), edge(face->Bottom),
+                       edge(face->Right), inside.Width() > 0 && inside.Height() > 0);
+            if (inside.Width() <= 0 || inside.Height() <= 0) return;
+            area = inside;
+            ownFace = true;
         }
     }
-    const bool fresh = page::BeginPaint(element_, dirty.Left, dirty.Top, dirty.Width(), dirty.Height());
-    const TRect area = fresh ? TRect{0, 0, width_, height_} : dirty;
+    const TRect clip{std::max(dirty.Left, area.Left), std::max(dirty.Top, area.Top), std::min(dirty.Right, area.Right),
+                     std::min(dirty.Bottom, area.Bottom)};
+    if (clip.Width() <= 0 || clip.Height() <= 0) return;
+    const bool fresh = page::BeginPaint(element_, clip.Left, clip.Top, clip.Width(), clip.Height(), area.Left, area.Top,
+                                        area.Width(), area.Height(), ownFace);
+    const TRect redrawn = fresh ? area : clip;
     if (kind_ == backend::WindowKind::UpDown) {
         PaintUpDown();
     } else if (kind_ == backend::WindowKind::StatusBar) {
@@ -239,7 +259,7 @@ void PageWindow::Paint(const TRect& dirty) {
         PaintBackground(canvas);
         for (int i = 0; i < control.ControlCount(); ++i) {
             const TControl* child = control.Controls(i);
-            if (!child->Visible() || !Intersects(child->BoundsRect(), area)) continue;
+            if (!child->Visible() || !Intersects(child->BoundsRect(), redrawn)) continue;
             const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
             if (!graphic) continue;
             page::Origin(child->Left(), child->Top());
