@@ -41,6 +41,7 @@ KEYS = {
     "+": ("+", "NumpadAdd", 107, "+"),
     "-": ("-", "NumpadSubtract", 109, "-"),
     "c": ("c", "KeyC", 67, "c"),
+    "F2": ("F2", "F2", 113, ""),
 }
 MODIFIER_KEYS = {
     ALT: ("Alt", "AltLeft", 18),

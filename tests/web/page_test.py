@@ -368,6 +368,12 @@ class PageChecks:
                 s = self.board()
                 self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("0", "1", "33"))
                 self.assert_live_region_says("Gesamtwert 33")
+                if not item:
+                    # F2 says the whole state and changes nothing.
+                    self.key("F2")
+                    self.assert_live_region_says("Gesamtwert 33 gleich 32 plus 1")
+                    after = self.board()
+                    self.assertEqual({**after, "live": None}, {**s, "live": None})
                 self.click_position(26)  # off again
                 s = self.board()
                 self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("5", "0", "1"))

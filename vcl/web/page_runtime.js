@@ -168,7 +168,7 @@ var LumetraPage = (function () {
   }
 
   // Keys as the form's dialog keys see them; the numbers are the program's.
-  var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12};
+  var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12, F2: 14};
   var keypad = 3;  // KeyboardEvent.location of the numeric keypad
   // The logo key as held: a browser may tell of its press but not set metaKey on the keys it
   // holds down (WebKitGTK with the Super key).
