@@ -4,13 +4,12 @@
 #include "page_dom.h"
 #include "page_fonts.h"
 #include "page_window.h"
-#include "vcl/up_down.h"
 
 #include <emscripten.h>
 
 namespace vcl::web {
 
-PageSession::PageSession() { page::Start(TUpDown::kRepeatDelayMs, TUpDown::kRepeatIntervalMs); }
+PageSession::PageSession() { page::Start(); }
 
 std::vector<TFontFace> PageSession::Prepare(std::span<const TFontFace> faces) { return RegisterFontFaces(faces); }
 

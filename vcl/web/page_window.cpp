@@ -8,8 +8,10 @@
 #include "vcl/bit_btn.h"
 #include "vcl/form.h"
 #include "vcl/glyphs.h"
+#include "vcl/up_down.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace vcl::web {
@@ -274,7 +276,7 @@ void PageWindow::Paint(const TRect& dirty) {
 // the desktop's style draws them: light left and top edges, grey right and bottom ones.
 void PageWindow::PaintUpDown() {
     const bool enabled = Control().Enabled();
-    const int pressed = page::PressedHalf(element_);
+    const std::optional<TUDBtnType> pressed = static_cast<const TUpDown&>(Control()).ShownPressed();
     const int half = height_ / 2;
     const auto face = [&](int top, int bottom, bool down) {
         page::FillRect(0, top, width_, bottom - top + 1, down ? 0xdcdcdc : 0xefefef);
@@ -283,8 +285,8 @@ void PageWindow::PaintUpDown() {
         page::FillRect(0, bottom, width_, 1, 0xbebebe);
         page::FillRect(width_ - 1, top, 1, bottom - top + 1, 0xbebebe);
     };
-    face(0, half - 1, pressed == 1);
-    face(half, height_ - 1, pressed == 2);
+    face(0, half - 1, pressed == TUDBtnType::btNext);
+    face(half, height_ - 1, pressed == TUDBtnType::btPrev);
     const int ink = enabled ? 0x000000 : 0xd0d0d0;
     const double cx = width_ / 2.0;
     const int upBase = half / 2 + 2, downBase = half + half / 2 - 2;

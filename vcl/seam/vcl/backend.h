@@ -13,6 +13,7 @@
 #include "vcl/font_face.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -126,7 +127,9 @@ enum class WindowKind {
     PushButton,
     // A group box with one radio button per item.
     RadioGroup,
-    // Two arrow buttons stacked, up and down, that call the control's Step(); only a TUpDown asks.
+    // Two arrow buttons stacked, up above down, that tell the control of the pointer on them
+    // (TUpDown::ArrowPressed and the members beside it) and draw the arrow it shows pressed;
+    // only a TUpDown asks.
     UpDown,
     // A one-line text field with a sunken border, two pixels wide.
     Edit,
@@ -160,6 +163,15 @@ public:
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
 };
 
+// A one-shot timer of the backend's loop: Start has it call its function once after ms
+// milliseconds (started again before that, it waits anew); Stop keeps it from calling.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void Start(int ms) = 0;
+    virtual void Stop() = 0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -167,6 +179,8 @@ public:
     // The width of text in font and the height of the font's line.
     virtual TTextExtent MeasureText(const TFont& font, const std::string& text) = 0;
     virtual std::unique_ptr<NativeWindow> CreateWindow(WindowKind kind, TWinControl& control) = 0;
+    // A timer that calls elapsed from the loop that dispatches input, as input is handled.
+    virtual std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) = 0;
 
     // What changed that a screen reader may need to hear of, beyond what a native window tells
     // of itself: a painted control's visibility, a caption, a brush that colours a control; the
