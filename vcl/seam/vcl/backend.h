@@ -87,7 +87,7 @@ public:
     // Of a form: the control with the focus shows the focus mark from now on.
     virtual void MarkFocus() {}
     // Of a form, whose window SetGeometry places on the screen and SetVisible shows there, moved
-    // and shrunk to fit a screen too small for it: its title, its icon (see TForm::SetIcon), the
+    // and shrunk to fit a screen too small for it (FitOnScreen, below): its title, its icon (see TForm::SetIcon), the
     // size of its client area, the least size of the client area (the view scrolls below it;
     // the controls aligned to the bottom, whose heights it includes, may stay out of the view,
     // along the window's bottom edge), and closing it.
@@ -224,6 +224,10 @@ std::string SteppedNews(const TUpDown& upDown, bool moved);
 // The same news as the form narrates it, where it does (TAccessibleNarration::Stepped), else as
 // SteppedNews words it.
 std::string SteppedNarration(const TUpDown& upDown, bool moved);
+// Where a form's window designed at this outer rectangle goes on a screen whose work area (the
+// screen less the desktop's panels) is area: where designed when it fits, else moved and shrunk
+// into the area, so that every control stays reachable through the scroll bars.
+TRect FitOnScreen(const TRect& designed, const TRect& area);
 // What the form has a screen reader told as its window closes; empty: nothing.
 const std::string& ClosingNews(const TForm& form);
 
