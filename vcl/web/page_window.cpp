@@ -5,7 +5,7 @@
 #include "page_dom.h"
 #include "page_fonts.h"
 #include "vcl/xpm_pixels.h"
-#include "vcl/bit_btn.h"
+#include "vcl/button.h"
 #include "vcl/form.h"
 #include "vcl/glyphs.h"
 
@@ -135,8 +135,7 @@ void PageWindow::InvalidateClient(const TRect& rect) {
     // A push button's face is the page's; what the program decides of it is its extra frame
     // while Enter would click it.
     if (kind_ == backend::WindowKind::PushButton) {
-        const TForm* form = Control().ParentForm();
-        const bool framed = form && form->EnterWouldClick(Control());
+        const bool framed = static_cast<const TButton&>(Control()).ShowsEnterFrame();  // only a button asks
         if (framed != defaultFrame_) page::SetDefaultFrame(element_, defaultFrame_ = framed);
         return;
     }
