@@ -8,6 +8,7 @@
 #include "vcl/button.h"
 #include "vcl/form.h"
 #include "vcl/glyphs.h"
+#include "vcl/system_colors.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -270,21 +271,24 @@ void PageWindow::Paint(const TRect& dirty) {
 }
 
 // Two arrow buttons stacked, each a bevelled face (darker while held down) with its arrow, as
-// the desktop's style draws them: light left and top edges, grey right and bottom ones.
+// the desktop's style draws them: light left and top edges, grey right and bottom ones. The
+// pressed face, the edges and the greyed arrow are the style's own shades of the button face.
 void PageWindow::PaintUpDown() {
+    using enum backend::ColorRole;
     const bool enabled = Control().Enabled();
     const int pressed = page::PressedHalf(element_);
     const int half = height_ / 2;
+    const int button = Rgb(backend::RoleColor(Button)), light = Rgb(backend::RoleColor(Light));
     const auto face = [&](int top, int bottom, bool down) {
-        page::FillRect(0, top, width_, bottom - top + 1, down ? 0xdcdcdc : 0xefefef);
-        page::FillRect(0, top, width_, 1, down ? 0xbebebe : 0xffffff);
-        page::FillRect(0, top, 1, bottom - top + 1, down ? 0xbebebe : 0xffffff);
+        page::FillRect(0, top, width_, bottom - top + 1, down ? 0xdcdcdc : button);
+        page::FillRect(0, top, width_, 1, down ? 0xbebebe : light);
+        page::FillRect(0, top, 1, bottom - top + 1, down ? 0xbebebe : light);
         page::FillRect(0, bottom, width_, 1, 0xbebebe);
         page::FillRect(width_ - 1, top, 1, bottom - top + 1, 0xbebebe);
     };
     face(0, half - 1, pressed == 1);
     face(half, height_ - 1, pressed == 2);
-    const int ink = enabled ? 0x000000 : 0xd0d0d0;
+    const int ink = enabled ? Rgb(backend::RoleColor(ButtonText)) : 0xd0d0d0;
     const double cx = width_ / 2.0;
     const int upBase = half / 2 + 2, downBase = half + half / 2 - 2;
     page::Triangle(cx - 4, upBase, cx + 4, upBase, cx, upBase - 4, ink);
@@ -294,10 +298,11 @@ void PageWindow::PaintUpDown() {
 // The bar in the control's colour, with the size grip's dots at its right end.
 void PageWindow::PaintStatusBar() {
     page::FillRect(0, 0, width_, height_, Rgb(Control().Color()));
+    const int dots = Rgb(backend::RoleColor(backend::ColorRole::Dark));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col <= row; ++col) {
             const int x = width_ - 4 - col * 4, y = height_ - 4 - (2 - row) * 4 - 0;
-            page::FillRect(x, y, 2, 2, 0x9f9f9f);
+            page::FillRect(x, y, 2, 2, dots);
         }
 }
 
