@@ -33,6 +33,15 @@ void PageCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {
     page::Ellipse(r.Left, r.Top, r.Width(), r.Height(), Rgb(brush), Rgb(pen));
 }
 
+bool PageCanvas::Exposed(const TRect& a) const {
+    return a.Left < exposed_.Right && exposed_.Left < a.Right && a.Top < exposed_.Bottom && exposed_.Top < a.Bottom;
+}
+
+void PageCanvas::EnterChild(const TRect& bounds) {
+    page::Origin(bounds.Left, bounds.Top);
+    width_ = bounds.Width(), height_ = bounds.Height();
+}
+
 void FaceProbe::FillRect(const TRect& r, TColor color) {
     if (face_ || r.Left > 0 || r.Top > 0 || r.Right < width_ || r.Bottom < height_) more_ = true;
     face_.emplace();

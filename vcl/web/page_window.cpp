@@ -36,20 +36,6 @@ TRect Union(const TRect& a, const TRect& b) {
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
-bool Intersects(const TRect& a, const TRect& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
-const char* const* GlyphArt(backend::ButtonGlyph glyph) {
-    switch (glyph) {
-    case backend::ButtonGlyph::Ok: return glyphs::kOk;
-    case backend::ButtonGlyph::No: return glyphs::kNo;
-    case backend::ButtonGlyph::Close: return glyphs::kClose;
-    case backend::ButtonGlyph::None: break;
-    }
-    return nullptr;
-}
-
 // Whether the kind is painted by the program on a canvas of its own.
 bool Painted(backend::WindowKind kind) {
     using enum backend::WindowKind;
@@ -157,15 +143,9 @@ void PageWindow::FocusByKey(bool) { page::Focus(element_, true); }
 void PageWindow::SetCaption(const std::string& caption) { page::SetCaption(element_, caption); }
 
 void PageWindow::SetGlyph(backend::ButtonGlyph glyph) {
-    const char* const* art = GlyphArt(glyph);
-    if (!art) {
-        page::SetGlyph(element_, nullptr, 0, 0);
-        return;
-    }
-    // The pair of pictures, normal and greyed, side by side; the bottom-left pixel's colour is
-    // the one drawn transparent.
-    const XpmPixels pixels = DecodeXpm(art, XpmKey::BottomLeft);
-    page::SetGlyph(element_, pixels.Rgba.data(), pixels.Width, pixels.Height);
+    // The pair of pictures, normal and greyed, side by side.
+    const XpmPixels pixels = glyphs::PixelPictures(glyph);
+    page::SetGlyph(element_, pixels.Rgba.empty() ? nullptr : pixels.Rgba.data(), pixels.Width, pixels.Height);
 }
 
 std::string PageWindow::Text() const { return page::Text(element_); }
@@ -255,17 +235,8 @@ void PageWindow::Paint(const TRect& dirty) {
     } else if (kind_ == backend::WindowKind::StatusBar) {
         PaintStatusBar();
     } else {
-        PageCanvas canvas(width_, height_);
-        PaintBackground(canvas);
-        for (int i = 0; i < control.ControlCount(); ++i) {
-            const TControl* child = control.Controls(i);
-            if (!child->Visible() || !Intersects(child->BoundsRect(), redrawn)) continue;
-            const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
-            if (!graphic) continue;
-            page::Origin(child->Left(), child->Top());
-            canvas.SetArea(child->Width(), child->Height());
-            graphic->Paint(canvas);
-        }
+        PageCanvas canvas(width_, height_, redrawn);
+        PaintClient(canvas);
     }
     page::EndPaint();
 }
