@@ -8,6 +8,7 @@
 // Each call goes to the browser side's function of the same name (LumetraPage in page_runtime.js).
 
 EM_JS(void, lumetra_start, (), { LumetraPage.start(); });
+EM_JS(void, lumetra_set_colors, (const char* declarations), { LumetraPage.setColors(UTF8ToString(declarations)); });
 EM_JS(void, lumetra_shown, (), { LumetraPage.shown(); });
 EM_JS(void, lumetra_end, (), { LumetraPage.end(); });
 EM_JS(int, lumetra_add_face, (const char* family, const unsigned char* bytes, int size, int weight, int italic),
@@ -83,6 +84,7 @@ EM_JS(void, lumetra_show_error, (const char* caption, const char* text),
 namespace vcl::web::page {
 
 void Start() { lumetra_start(); }
+void SetColors(const std::string& declarations) { lumetra_set_colors(declarations.c_str()); }
 void Shown() { lumetra_shown(); }
 void End() { lumetra_end(); }
 

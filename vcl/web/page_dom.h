@@ -9,6 +9,9 @@
 namespace vcl::web::page {
 
 void Start();
+// The system colours, as CSS custom properties ("--lm-button:#efefef;...") that the page's own
+// styles use.
+void SetColors(const std::string& declarations);
 // The program's forms stand: the page shows them and then starts taking input (see Start in
 // page_events.cpp).
 void Shown();

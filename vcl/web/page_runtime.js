@@ -82,6 +82,9 @@ var LumetraPage = (function () {
   var shownYet = false;   // the program's windows stand in the page
   var apart = [];         // until then: its forms' elements
 
+  // The system colours are the program's, set as custom properties (--lm-button, and
+  // --lm-button-off for a disabled control) before any window is made; the other shades are the
+  // desktop style's own, drawn from them.
   var css =
     // The faces are registered with their weight and slant: none is ever made bolder or slanted.
     // A double tap is two taps (two switches of a bit), never a zoom; pinching still zooms.
@@ -93,29 +96,29 @@ var LumetraPage = (function () {
     '.lv:focus{outline:none}' +
     // The look of a push button as the desktop's style draws it: a light face with a soft
     // gradient, a grey frame with rounded corners, darker while pressed.
-    'button.lv{font:inherit;color:#000;border:1px solid #ababab;border-radius:2px;' +
+    'button.lv{font:inherit;color:var(--lm-button-text);border:1px solid #ababab;border-radius:2px;' +
     'background:linear-gradient(#fdfdfd,#ececec);display:flex;align-items:center;justify-content:center;' +
     'white-space:pre;cursor:default}' +
     'button.lv:active:not(:disabled){background:linear-gradient(#dcdcdc,#e4e4e4)}' +
-    'button.lv:disabled{color:#bebebe;border-color:#c4c4c4;pointer-events:none}' +
-    'button.lv.default{outline:1px solid #000;outline-offset:-1px}' +
+    'button.lv:disabled{color:var(--lm-button-text-off);border-color:#c4c4c4;pointer-events:none}' +
+    'button.lv.default{outline:1px solid var(--lm-window-text);outline-offset:-1px}' +
     'button.lv>.lg{width:18px;height:18px;overflow:hidden;flex:none;margin-right:4px;position:relative}' +
     'button.lv>.lg>canvas{position:absolute;left:0;top:0}' +
     'button.lv:disabled>.lg>canvas{left:-18px}' +
     // The dotted mark round the focused control, once a key has moved the focus.
-    '.lm button.lv:focus::after{content:"";position:absolute;inset:3px;border:1px dotted #000;pointer-events:none}' +
-    '.lm div.lv:focus::after{content:"";position:absolute;inset:0;border:1px dotted #000;pointer-events:none}' +
-    '.lm label.lr:focus-within>span{outline:1px dotted #000}' +
-    'label.lr{position:absolute;display:flex;align-items:center;white-space:pre;font:inherit;color:#000}' +
+    '.lm button.lv:focus::after{content:"";position:absolute;inset:3px;border:1px dotted var(--lm-window-text);pointer-events:none}' +
+    '.lm div.lv:focus::after{content:"";position:absolute;inset:0;border:1px dotted var(--lm-window-text);pointer-events:none}' +
+    '.lm label.lr:focus-within>span{outline:1px dotted var(--lm-window-text)}' +
+    'label.lr{position:absolute;display:flex;align-items:center;white-space:pre;font:inherit;color:var(--lm-button-text)}' +
     'label.lr>input{appearance:none;-webkit-appearance:none;margin:0 6px 0 0;position:relative;top:-1px;width:14px;height:14px;flex:none;' +
-    'box-sizing:border-box;border:1px solid #a7a7a7;border-radius:50%;background:#fff;outline:none}' +
-    'label.lr>input:checked{background:radial-gradient(circle,#4b4b4b 0 1.4px,#262626 2px 2.4px,#fff 3.1px)}' +
-    'label.lr>input:disabled{background:#efefef}' +
-    'label.lr.off{color:#bebebe}' +
-    '.le{border:1px solid;border-color:#9f9f9f #fff #fff #9f9f9f}' +
+    'box-sizing:border-box;border:1px solid #a7a7a7;border-radius:50%;background:var(--lm-base);outline:none}' +
+    'label.lr>input:checked{background:radial-gradient(circle,#4b4b4b 0 1.4px,#262626 2px 2.4px,var(--lm-base) 3.1px)}' +
+    'label.lr>input:disabled{background:var(--lm-button)}' +
+    'label.lr.off{color:var(--lm-button-text-off)}' +
+    '.le{border:1px solid;border-color:var(--lm-dark) var(--lm-light) var(--lm-light) var(--lm-dark)}' +
     '.le>input{position:absolute;inset:0;width:100%;height:100%;box-sizing:border-box;margin:0;' +
-    'border:1px solid;border-color:#767676 #efefef #efefef #767676;background:#fff;font:inherit;padding:0 2px;outline:none}' +
-    '.le>input:disabled{background:#efefef;color:#bebebe!important}' +
+    'border:1px solid;border-color:var(--lm-shadow) var(--lm-button) var(--lm-button) var(--lm-shadow);background:var(--lm-base);font:inherit;padding:0 2px;outline:none}' +
+    '.le>input:disabled{background:var(--lm-button);color:var(--lm-text-off)!important}' +
     // Overlays carry a painted control's words for screen readers at its place; the canvas
     // beneath shows it.
     '.lo{position:absolute;color:transparent;overflow:hidden;white-space:pre;pointer-events:none;font-size:1px}' +
@@ -416,6 +419,11 @@ var LumetraPage = (function () {
   function items(r) { return r.el.querySelectorAll('label.lr>input'); }
 
   return {
+    setColors: function (declarations) {
+      var style = document.createElement('style');
+      style.textContent = ':root{' + declarations + '}';
+      document.head.appendChild(style);
+    },
     start: function () {
       var style = document.createElement('style');
       style.textContent = css;

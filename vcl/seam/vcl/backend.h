@@ -37,6 +37,8 @@ namespace backend {
 // The pictures a bitmap button shows left of its caption; the backend draws them.
 enum class ButtonGlyph { None, Ok, No, Close };
 
+class ClientCanvas;  // see vcl/client_canvas.h
+
 // The native window of one windowed control, made by the backend for the control's kind and
 // owned by the control. The core sets its properties through it; the backend calls the
 // protected members below when something happens to it (it is to be painted, its client area
@@ -109,6 +111,9 @@ public:
 protected:
     // The control's own face, painted before its graphic children.
     void PaintBackground(TCanvas& canvas) const;
+    // The face, then the visible graphic children that lie in the exposed area, in the order
+    // they were placed, each over the ones before.
+    void PaintClient(ClientCanvas& canvas) const;
     // The client area changed size: the aligned children are laid out again.
     void ClientResized() const;
 
