@@ -121,7 +121,8 @@ private:
     TWinControl& control_;
 };
 
-// The kinds of native window the core asks for itself.
+// The kinds of native window the core asks for itself. The page's runtime knows them by their
+// numbers (vcl/web/page_runtime.js, checked by a test): a new kind goes at the end.
 enum class WindowKind {
     // Paints the control's face and its graphic children; takes the focus only when the
     // program gives it (a static text, by the arrow keys).
@@ -209,7 +210,8 @@ public:
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.
-// The page's runtime passes the keys by their numbers here: a new key goes at the end.
+// The page's runtime passes the keys by their numbers here (vcl/web/page_runtime.js, checked by a
+// test): a new key goes at the end.
 enum class Key { Other, Tab, Backtab, Return, Enter, Escape, Left, Right, Up, Down, Plus, Minus, F4, Letter, F2 };
 struct KeyPress {
     Key Code = Key::Other;
