@@ -4,9 +4,13 @@
 //
 // The core knows the controls, their properties and their rules; a backend gives them a surface:
 // it measures and draws text, paints through a TCanvas of its own, and makes a native window for
-// each windowed control. The build chooses the backend: the program links exactly one library
-// that defines TheBackend() (vcl_qt on the desktop), and nothing in the core asks which one it
-// is. Only backends (and the core's own tests) see this header.
+// each windowed control. The build chooses the backend (LUMETRA_BACKEND, see vcl/backends.txt):
+// the program links exactly one library that defines TheBackend(), and nothing in the core asks
+// which one it is. Only backends (and the core's own tests) see this header.
+//
+// Everything a backend must provide is here: TheBackend() and the Backend it returns, with the
+// NativeWindow, Timer and Session it makes, and the TCanvas (vcl/graphics.h) it paints with. The
+// free functions below that are not TheBackend() are the core's, for backends to call.
 
 #include "vcl/accessible_info.h"
 #include "vcl/display_failure.h"
