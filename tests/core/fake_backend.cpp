@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_backend.h"
 
+#include "vcl/loaded_font.h"
+
 #include "vcl/control.h"
 #include "vcl/form.h"
 #include "vcl/up_down.h"
@@ -90,10 +92,17 @@ public:
     }
 };
 
+// Every font alike: kCharWidth pixels a character (byte), kLineHeight a line.
+class FakeFont : public backend::LoadedFont {
+public:
+    int TextWidth(const std::string& text) const override { return int(text.size()) * testing::kCharWidth; }
+    int LineHeight() const override { return testing::kLineHeight; }
+};
+
 class FakeBackend : public backend::Backend {
 public:
-    TTextExtent MeasureText(const TFont&, const std::string& text) override {
-        return {int(text.size()) * testing::kCharWidth, testing::kLineHeight};
+    std::unique_ptr<backend::LoadedFont> LoadFont(const backend::FontRequest&) override {
+        return std::make_unique<FakeFont>();
     }
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind, TWinControl& control) override {
         return std::make_unique<FakeWindow>(control);

@@ -17,7 +17,9 @@ namespace vcl {
 
 namespace detail {
 
-TTextExtent QtBackend::MeasureText(const TFont& font, const std::string& text) { return detail::MeasureText(font, text); }
+std::unique_ptr<backend::LoadedFont> QtBackend::LoadFont(const backend::FontRequest& request) {
+    return std::make_unique<QtFont>(request);
+}
 
 std::unique_ptr<backend::NativeWindow> QtBackend::CreateWindow(backend::WindowKind kind, TWinControl& control) {
     switch (kind) {

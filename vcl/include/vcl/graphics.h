@@ -79,8 +79,8 @@ public:
     // Called after every change; the owning control re-lays itself out.
     std::function<void()> OnChange;
 
-    // The backend's font for this description, made by the backend when first asked for and
-    // dropped when the description changes; copies and Assign share it.
+    // The font behind this description, made when first asked for and dropped when the
+    // description changes; copies and Assign share it.
     struct Resolved;
 
 private:

@@ -37,6 +37,8 @@ namespace backend {
 enum class ButtonGlyph { None, Ok, No, Close };
 
 class ClientCanvas;  // see vcl/client_canvas.h
+class LoadedFont;    // see vcl/loaded_font.h
+struct FontRequest;
 
 // The native window of one windowed control, made by the backend for the control's kind and
 // owned by the control. The core sets its properties through it; the backend calls the
@@ -169,8 +171,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The width of text in font and the height of the font's line.
-    virtual TTextExtent MeasureText(const TFont& font, const std::string& text) = 0;
+    // Loads the font for a face, size and style (see vcl/loaded_font.h).
+    virtual std::unique_ptr<LoadedFont> LoadFont(const FontRequest& request) = 0;
     virtual std::unique_ptr<NativeWindow> CreateWindow(WindowKind kind, TWinControl& control) = 0;
 
     // What changed that a screen reader may need to hear of, beyond what a native window tells
