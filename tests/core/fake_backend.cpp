@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_backend.h"
 
-#include "vcl/loaded_font.h"
-
 #include "vcl/control.h"
 #include "vcl/form.h"
+#include "vcl/loaded_font.h"
 #include "vcl/up_down.h"
 
 #include <cstdio>
@@ -92,17 +91,30 @@ public:
     }
 };
 
-// Every font alike: kCharWidth pixels a character (byte), kLineHeight a line.
+// Every font alike: kCharWidth pixels a character (byte), kLineHeight a line. Loading a font and
+// measuring a text in it go into the font log.
 class FakeFont : public backend::LoadedFont {
 public:
-    int TextWidth(const std::string& text) const override { return int(text.size()) * testing::kCharWidth; }
+    explicit FakeFont(const backend::FontRequest& request) : name_(request.Name) {
+        std::string line = "Load " + name_ + " " + std::to_string(request.Pixels);
+        if (HasStyle(request.Style, TFontStyle::fsBold)) line += " bold";
+        if (request.Own) line += " as " + std::string(request.Own->Family);
+        testing::FontLog().push_back(line);
+    }
+    int TextWidth(const std::string& text) const override {
+        testing::FontLog().push_back("Measure '" + text + "' in " + name_);
+        return int(text.size()) * testing::kCharWidth;
+    }
     int LineHeight() const override { return testing::kLineHeight; }
+
+private:
+    std::string name_;
 };
 
 class FakeBackend : public backend::Backend {
 public:
-    std::unique_ptr<backend::LoadedFont> LoadFont(const backend::FontRequest&) override {
-        return std::make_unique<FakeFont>();
+    std::unique_ptr<backend::LoadedFont> LoadFont(const backend::FontRequest& request) override {
+        return std::make_unique<FakeFont>(request);
     }
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind, TWinControl& control) override {
         return std::make_unique<FakeWindow>(control);
@@ -150,6 +162,11 @@ backend::NativeWindow*& FocusedWindow() {
 std::vector<std::string>& Told() {
     static std::vector<std::string> told;
     return told;
+}
+
+std::vector<std::string>& FontLog() {
+    static std::vector<std::string> log;
+    return log;
 }
 
 void RecordingCanvas::FillRect(const TRect& r, TColor color) {

@@ -7,6 +7,14 @@
 // each windowed control. The build chooses the backend: the program links exactly one library
 // that defines TheBackend() (vcl_qt on the desktop), and nothing in the core asks which one it
 // is. Only backends (and the core's own tests) see this header.
+//
+// What a backend defines, and nothing more: TheBackend() and the classes it returns: a Backend,
+// its Session, a NativeWindow for each WindowKind, a LoadedFont for each font the core asks for
+// (vcl/loaded_font.h) and the ClientCanvas a windowed control's client area is painted on
+// (vcl/client_canvas.h). The rules every backend shares are the core's, for a backend to use: the
+// system colours (vcl/system_colors.h), the fonts with their text widths (vcl/loaded_font.h), the
+// glyphs' pictures (vcl/glyphs.h), XPM images decoded (vcl/xpm_pixels.h) and the painting of a
+// control's graphic children (NativeWindow::PaintClient).
 
 #include "vcl/accessible_info.h"
 #include "vcl/display_failure.h"
