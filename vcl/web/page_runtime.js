@@ -73,7 +73,6 @@ var LumetraPage = (function () {
   var painted = null;     // the part of the window being painted that its canvas covers,
   var originX = 0, originY = 0, marginX = 0, marginY = 0;  // the origin, the canvas beyond it
   var frameAsked = false;
-  var repeat = {delay: 500, interval: 100};
   var started = false;    // the first frame is shown and the program takes input
   var ended = false;
   var icon = null;        // the icon to show once started
@@ -258,42 +257,33 @@ var LumetraPage = (function () {
     if (root) root.classList.toggle('lm', marked);
   }
 
-  // A held arrow of an up-down steps once at the press and then at the repeat rate, for as long
-  // as the left button stays down: another button pressed or let go meanwhile changes nothing
-  // (the browser tells of those as moves of the pointer, with the button that changed). While the
-  // pointer is off the arrow that was pressed the steps pause, and they go on when it comes back;
-  // the left button let go anywhere ends it (the element holds the pointer until then).
+  // A held arrow of an up-down: the page tells the program where the left button and the pointer
+  // are (arrow 1 the upper, 2 the lower, 0 off the element), and the program steps, times the
+  // repeat and has the arrow drawn pressed. Only the left button holds an arrow: another button
+  // pressed or let go meanwhile changes nothing (the browser tells of those as moves of the
+  // pointer, with the button that changed); the left button let go anywhere ends the hold (the
+  // element holds the pointer until then).
   function upDown(r) {
-    var timer = 0, half = 0, inside = false;
+    var held = false;
     function stop() {
-      clearTimeout(timer);
-      timer = 0;
-      if (half) {
-        half = 0;
-        call('invalidate', [r.number]);
-      }
+      if (!held) return;
+      held = false;
+      call('arrow_released', [r.number]);
     }
     function halfAt(e) {
       var box = r.el.getBoundingClientRect();
       return e.clientY - box.top < Math.floor(box.height / 2) ? 1 : 2;
     }
-    function over(e) {
+    function arrowAt(e) {
       var box = r.el.getBoundingClientRect();
-      return e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom && halfAt(e) === half;
-    }
-    function tick() {
-      timer = setTimeout(tick, repeat.interval);
-      if (inside) call('step', [r.number, half === 1 ? 1 : 0]);
+      return e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom ? halfAt(e) : 0;
     }
     function press(e) {
-      if (half || r.disabled || ended) return;
+      if (held || r.disabled || ended) return;
       r.el.setPointerCapture(e.pointerId);
       setMarked(false);
-      half = halfAt(e);
-      inside = true;
-      call('invalidate', [r.number]);
-      timer = setTimeout(tick, repeat.delay);
-      call('step', [r.number, half === 1 ? 1 : 0]);
+      held = true;
+      call('arrow_pressed', [r.number, halfAt(e)]);
     }
     var left = 0, leftHeld = 1;  // the left button's number in button, its bit in buttons
     r.el.addEventListener('pointerdown', function (e) {
@@ -306,22 +296,20 @@ var LumetraPage = (function () {
         else stop();                          // let go while another one stays down
         return;
       }
-      if (!half) return;
-      var now = over(e);
-      if (now !== inside) {
-        inside = now;
-        call('invalidate', [r.number]);
-      }
+      if (held) call('pointer_over', [r.number, arrowAt(e)]);
     });
     r.el.addEventListener('pointerup', function (e) { if (!(e.buttons & leftHeld)) stop(); });
     r.el.addEventListener('pointercancel', stop);
     r.el.addEventListener('lostpointercapture', stop);
     // No menu of the browser's over a held arrow: it would take the pointer, and the left
     // button's release with it.
-    r.el.addEventListener('contextmenu', function (e) { if (half) e.preventDefault(); });
-    r.stop = stop;
-    r.pressed = function () { return inside ? half : 0; };
+    r.el.addEventListener('contextmenu', function (e) { if (held) e.preventDefault(); });
+    // Hidden, disabled or removed by the program, which ended the hold itself.
+    r.forget = function () { held = false; };
   }
+
+  // The program's timers, by its numbers for them.
+  var timers = new Map();
 
   function make(kind) {
     var r = {kind: kind};
@@ -436,9 +424,7 @@ var LumetraPage = (function () {
       style.textContent = ':root{' + declarations + '}';
       document.head.appendChild(style);
     },
-    start: function (delay, interval) {
-      repeat.delay = delay;
-      repeat.interval = interval;
+    start: function () {
       var style = document.createElement('style');
       style.textContent = css;
       document.head.appendChild(style);
@@ -543,7 +529,7 @@ var LumetraPage = (function () {
     remove: function (n) {
       var r = elements[n];
       if (!r) return;
-      if (r.stop) r.stop();
+      if (r.forget) r.forget();
       r.el.remove();
       elements[n] = null;
       free.push(n);
@@ -580,7 +566,7 @@ var LumetraPage = (function () {
     setVisible: function (n, visible) {
       var r = elements[n];
       r.el.hidden = !visible;
-      if (!visible && r.stop) r.stop();
+      if (!visible && r.forget) r.forget();
     },
     setEnabled: function (n, enabled) {
       var r = elements[n];
@@ -592,7 +578,7 @@ var LumetraPage = (function () {
         r.el.querySelectorAll('label.lr').forEach(function (l) { l.classList.toggle('off', !enabled); });
       }
       if (r.kind === UpDown) {
-        if (!enabled && r.stop) r.stop();
+        if (!enabled && r.forget) r.forget();
         r.el.setAttribute('aria-disabled', String(!enabled));
       }
     },
@@ -708,7 +694,17 @@ var LumetraPage = (function () {
       s.width = width + 'px';
       s.height = height + 'px';
     },
-    pressedHalf: function (n) { var r = elements[n]; return r.pressed ? r.pressed() : 0; },
+    startTimer: function (id, ms) {
+      clearTimeout(timers.get(id));
+      timers.set(id, setTimeout(function () {
+        timers.delete(id);
+        call('timer', [id]);
+      }, ms));
+    },
+    stopTimer: function (id) {
+      clearTimeout(timers.get(id));
+      timers.delete(id);
+    },
 
     setTitle: function (n, title) {
       document.title = title;

@@ -6,7 +6,6 @@
 #include "page_fonts.h"
 #include "page_window.h"
 #include "vcl/system_colors.h"
-#include "vcl/up_down.h"
 
 #include <emscripten.h>
 
@@ -35,7 +34,7 @@ std::string ColorProperties() {
 }  // namespace
 
 PageSession::PageSession() {
-    page::Start(TUpDown::kRepeatDelayMs, TUpDown::kRepeatIntervalMs);
+    page::Start();
     page::SetColors(ColorProperties());
 }
 

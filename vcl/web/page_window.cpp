@@ -9,8 +9,10 @@
 #include "vcl/form.h"
 #include "vcl/glyphs.h"
 #include "vcl/system_colors.h"
+#include "vcl/up_down.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace vcl::web {
@@ -247,7 +249,7 @@ void PageWindow::Paint(const TRect& dirty) {
 void PageWindow::PaintUpDown() {
     using enum backend::ColorRole;
     const bool enabled = Control().Enabled();
-    const int pressed = page::PressedHalf(element_);
+    const std::optional<TUDBtnType> pressed = static_cast<const TUpDown&>(Control()).ShownPressed();
     const int half = height_ / 2;
     const int button = Rgb(backend::RoleColor(Button)), light = Rgb(backend::RoleColor(Light));
     const auto face = [&](int top, int bottom, bool down) {
@@ -257,8 +259,8 @@ void PageWindow::PaintUpDown() {
         page::FillRect(0, bottom, width_, 1, 0xbebebe);
         page::FillRect(width_ - 1, top, 1, bottom - top + 1, 0xbebebe);
     };
-    face(0, half - 1, pressed == 1);
-    face(half, height_ - 1, pressed == 2);
+    face(0, half - 1, pressed == TUDBtnType::btNext);
+    face(half, height_ - 1, pressed == TUDBtnType::btPrev);
     const int ink = enabled ? Rgb(backend::RoleColor(ButtonText)) : 0xd0d0d0;
     const double cx = width_ / 2.0;
     const int upBase = half / 2 + 2, downBase = half + half / 2 - 2;

@@ -21,6 +21,7 @@
 #include "vcl/font_face.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -98,7 +99,7 @@ public:
     // Of a form: the control with the focus shows the focus mark from now on.
     virtual void MarkFocus() {}
     // Of a form, whose window SetGeometry places on the screen and SetVisible shows there, moved
-    // and shrunk to fit a screen too small for it: its title, its icon (see TForm::SetIcon), the
+    // and shrunk to fit a screen too small for it (FitOnScreen, below): its title, its icon (see TForm::SetIcon), the
     // size of its client area, the least size of the client area (the view scrolls below it;
     // the controls aligned to the bottom, whose heights it includes, may stay out of the view,
     // along the window's bottom edge), and closing it.
@@ -141,7 +142,9 @@ enum class WindowKind {
     PushButton,
     // A group box with one radio button per item.
     RadioGroup,
-    // Two arrow buttons stacked, up and down, that call the control's Step(); only a TUpDown asks.
+    // Two arrow buttons stacked, up above down, that tell the control of the pointer on them
+    // (TUpDown::ArrowPressed and the members beside it) and draw the arrow it shows pressed;
+    // only a TUpDown asks.
     UpDown,
     // A one-line text field with a sunken border, two pixels wide.
     Edit,
@@ -175,6 +178,15 @@ public:
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
 };
 
+// A one-shot timer of the backend's loop: Start has it call its function once after ms
+// milliseconds (started again before that, it waits anew); Stop keeps it from calling.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void Start(int ms) = 0;
+    virtual void Stop() = 0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -182,6 +194,8 @@ public:
     // Loads the font for a face, size and style (see vcl/loaded_font.h).
     virtual std::unique_ptr<LoadedFont> LoadFont(const FontRequest& request) = 0;
     virtual std::unique_ptr<NativeWindow> CreateWindow(WindowKind kind, TWinControl& control) = 0;
+    // A timer that calls elapsed from the loop that dispatches input, as input is handled.
+    virtual std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) = 0;
 
     // What changed that a screen reader may need to hear of, beyond what a native window tells
     // of itself: a painted control's visibility, a caption, a brush that colours a control; the
@@ -225,6 +239,10 @@ std::string SteppedNews(const TUpDown& upDown, bool moved);
 // The same news as the form narrates it, where it does (TAccessibleNarration::Stepped), else as
 // SteppedNews words it.
 std::string SteppedNarration(const TUpDown& upDown, bool moved);
+// Where a form's window designed at this outer rectangle goes on a screen whose work area (the
+// screen less the desktop's panels) is area: where designed when it fits, else moved and shrunk
+// into the area, so that every control stays reachable through the scroll bars.
+TRect FitOnScreen(const TRect& designed, const TRect& area);
 // What the form has a screen reader told as its window closes; empty: nothing.
 const std::string& ClosingNews(const TForm& form);
 
