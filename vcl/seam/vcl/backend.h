@@ -38,7 +38,6 @@ class TUpDown;
 class TWinControl;
 struct TIconPicture;
 struct TRect;
-struct TTextExtent;
 
 namespace backend {
 
