@@ -554,6 +554,17 @@ class PageChecks:
             self.key("Escape", modifier)
         self.assertEqual(self.summary(), before)
 
+    def test_enter_frame_goes_with_the_focus_on_bitmap_buttons_only(self):
+        """The black frame round the button Enter would click goes with the focus, and is drawn on
+        bitmap buttons only: on the Default BitBtn1 at the start, on BitBtn2 and BitBtn3 as Tab
+        gives them the focus, on none while a position button has it."""
+        framed = "[...document.querySelectorAll('button.lv.default')].map(b => b.dataset.control)"
+        self.assertEqual(self.browser.evaluate(framed), ["BitBtn1"])
+        self.key("Enter")
+        for focus, frame in (("BitBtn2", ["BitBtn2"]), ("BitBtn3", ["BitBtn3"]), ("P31", [])):
+            self.key("Tab")
+            self.assertEqual((self.board()["focus"], self.browser.evaluate(framed)), (focus, frame))
+
     def test_tab_order(self):
         """Tab goes round the tab stops that can take the focus, Shift+Tab back: in the colour
         choice BitBtn1, BitBtn2, BitBtn3 and the chosen colour; once confirmed (BitBtn1 and the
