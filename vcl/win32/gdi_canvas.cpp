@@ -4,6 +4,8 @@
 #include "gdi_fonts.h"
 #include "wide_text.h"
 
+#include <vector>
+
 namespace vcl::win32 {
 
 void GdiCanvas::FillRect(const TRect& r, TColor color) {
@@ -20,7 +22,14 @@ void GdiCanvas::TextOut(int x, int y, const std::string& text, const TFont& font
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, Colorref(font.Color()));
     SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    ExtTextOutW(dc_, x, y, 0, nullptr, wide.c_str(), UINT(wide.size()), nullptr);
+    // Each character at the place that measuring the text gives it, so that a control sized to
+    // its text shows all of it: left to itself, the drawing can place characters further apart.
+    std::vector<int> ends(wide.size()), advances(wide.size());
+    SIZE size{};
+    int fitted = 0;
+    GetTextExtentExPointW(dc_, wide.c_str(), int(wide.size()), 0, &fitted, ends.data(), &size);
+    for (std::size_t i = 0; i < ends.size(); ++i) advances[i] = ends[i] - (i ? ends[i - 1] : 0);
+    ExtTextOutW(dc_, x, y, 0, nullptr, wide.c_str(), UINT(wide.size()), advances.data());
     SelectObject(dc_, before);
 }
 

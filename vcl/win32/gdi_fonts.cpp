@@ -49,9 +49,14 @@ std::map<std::string, std::wstring, std::less<>>& Families() {
     return families;
 }
 
-// A memory device context to measure on, for the life of the program.
+// A device context to measure on, for the life of the program: one in colour, like those the
+// window is painted on.
 HDC MeasuringDc() {
-    static const HDC dc = CreateCompatibleDC(nullptr);
+    static const HDC dc = [] {
+        const HDC memory = CreateCompatibleDC(nullptr);
+        SelectObject(memory, MakeColourBitmap(1, 1));
+        return memory;
+    }();
     return dc;
 }
 
@@ -101,6 +106,18 @@ std::vector<TFontFace> RegisterFaces(std::span<const TFontFace> faces) {
         Families()[std::string(face.Name)] = Wide(std::string(face.Family));
     }
     return missing;
+}
+
+HBITMAP MakeColourBitmap(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
 int Density() { return DensityValue(); }

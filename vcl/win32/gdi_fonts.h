@@ -33,6 +33,10 @@ std::vector<TFontFace> RegisterFaces(std::span<const TFontFace> faces);
 int Density();
 void SetDensity(int dpi);
 
+// A 32-bit bitmap to draw on off screen (and to measure on): text is drawn the same way on
+// every one, so that what is measured is what is shown.
+HBITMAP MakeColourBitmap(int width, int height);
+
 const TFont::Resolved& Resolve(const TFont& font);
 TTextExtent MeasureText(const TFont& font, const std::string& text);
 

@@ -453,7 +453,7 @@ void Win32Window::PaintContainer(HDC target, const RECT& dirty) const {
     const int width = dirty.right - dirty.left, height = dirty.bottom - dirty.top;
     if (width <= 0 || height <= 0) return;
     const HDC dc = CreateCompatibleDC(target);
-    const HBITMAP bitmap = CreateCompatibleBitmap(target, width, height);
+    const HBITMAP bitmap = MakeColourBitmap(width, height);
     const HGDIOBJ before = SelectObject(dc, bitmap);
     SetViewportOrgEx(dc, -dirty.left, -dirty.top, nullptr);
     GdiCanvas canvas(dc);
