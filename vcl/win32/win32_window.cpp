@@ -45,6 +45,11 @@ void Attach(HWND hwnd, Win32Window* window) { SetPropW(hwnd, kWindowProperty, wi
 
 LRESULT CALLBACK OwnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Win32Window* window = Win32Window::Of(hwnd)) return window->Handle(hwnd, message, wParam, lParam);
+    // A common control tells the window it was made in, the parking window, whatever its parent
+    // is now: its news goes to its own window, which handles it as its parent would.
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS)
+        if (Win32Window* source = Win32Window::Of(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom))
+            return source->Handle(hwnd, message, wParam, lParam);
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints where the Windows program lays out every control of its window, for the end-to-end
+// tests that look at the window's pixels and click its controls: the window is built as main()
+// builds it and shown, and every control, recursively, is written as one JSON object with its
+// name (a control of the position columns, which has none, with its table and position index)
+// and its rectangle in the client coordinates of Form1. The items of RadioGroup1 follow with
+// their places, and the place of Form1's client area on the screen comes first.
+//
+// Where a windowed control's native window does not lie at that rectangle the places would mean
+// nothing: the tool names each such control on the error stream and exits with 1.
+
+#include "win32_window.h"
+#include "vcl/application.h"
+#include "vcl/radio_group.h"
+#include "window/font_faces.h"
+#include "window/icons.h"
+#include "window/layer_texts.h"
+#include "window/unit1.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace {
+
+lumetra::TForm1* Form1 = nullptr;
+
+HWND HwndOf(const vcl::TWinControl& control) {
+    return static_cast<const vcl::win32::Win32Window&>(control.Native()).Hwnd();  // the backend's windows
+}
+
+std::string RectJson(int x, int y, int width, int height) {
+    return "[" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(width) + ", " + std::to_string(height) + "]";
+}
+
+// The rectangle of a window in Form1's client coordinates.
+RECT Mapped(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, HwndOf(*Form1), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::pair<std::string, int> ColumnOf(const vcl::TControl* control) {
+    const lumetra::PositionTables& t = Form1->Tables;
+    for (int i = 0; i < lumetra::kPositionCount; ++i) {
+        const std::array<std::pair<const char*, const vcl::TControl*>, 6> entries{{
+            {"PositionButtons", t.PositionButtons[i]}, {"BaseLabels", t.BaseLabels[i]},
+            {"NavyDiscs", t.NavyDiscs[i]},             {"WhiteDiscs", t.WhiteDiscs[i]},
+            {"IndicatorDiscs", t.IndicatorDiscs[i]},   {"WeightLabels", t.WeightLabels[i]},
+        }};
+        for (const auto& [table, entry] : entries)
+            if (entry == control) return {table, i};
+    }
+    return {"", -1};
+}
+
+int WriteChildren(const vcl::TWinControl& parent, int originX, int originY, bool& first) {
+    int mismatches = 0;
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        const vcl::TControl* control = parent.Controls(i);
+        const int x = originX + control->Left(), y = originY + control->Top();
+        const auto [table, index] = ColumnOf(control);
+        std::string line = std::string(first ? "  " : ",\n  ") + "{\"name\": \"" + control->Name() + "\"";
+        if (index >= 0) line += ", \"table\": \"" + table + "\", \"index\": " + std::to_string(index);
+        line += ", \"rect\": " + RectJson(x, y, control->Width(), control->Height());
+        first = false;
+        const auto* windowed = dynamic_cast<const vcl::TWinControl*>(control);
+        if (!windowed) {
+            std::fputs((line + "}").c_str(), stdout);
+            continue;
+        }
+        const RECT native = Mapped(HwndOf(*windowed));
+        if (native.left != x || native.top != y || native.right - native.left != control->Width() ||
+            native.bottom - native.top != control->Height()) {
+            std::fprintf(stderr, "%s: the control says %s, its window lies at %s\n", control->Name().c_str(),
+                         RectJson(x, y, control->Width(), control->Height()).c_str(),
+                         RectJson(native.left, native.top, native.right - native.left, native.bottom - native.top).c_str());
+            ++mismatches;
+        }
+        if (dynamic_cast<const vcl::TRadioGroup*>(windowed)) {
+            line += ", \"items\": [";
+            int k = 0;
+            for (HWND item = GetWindow(HwndOf(*windowed), GW_CHILD); item; item = GetWindow(item, GW_HWNDNEXT), ++k) {
+                const RECT r = Mapped(item);
+                line += std::string(k ? ", " : "") + RectJson(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            }
+            line += "]";
+        }
+        std::fputs((line + "}").c_str(), stdout);
+        mismatches += WriteChildren(*windowed, x, y, first);
+    }
+    return mismatches;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    lumetra::UseGermanLayerTexts();
+    vcl::TApplication application(argc, argv);
+    application.Initialize(lumetra::FontFaces());
+    application.CreateForm(Form1);
+    Form1->Show();
+    POINT origin{0, 0};
+    ClientToScreen(HwndOf(*Form1), &origin);
+    RECT client{};
+    GetClientRect(HwndOf(*Form1), &client);
+    std::printf("{\"origin\": [%ld, %ld], \"client\": [%ld, %ld],\n\"controls\": [\n", origin.x, origin.y, client.right, client.bottom);
+    bool first = true;
+    const int mismatches = WriteChildren(*Form1, 0, 0, first);
+    std::puts("\n]}");
+    return mismatches == 0 ? 0 : 1;
+}
