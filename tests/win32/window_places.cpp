@@ -9,7 +9,7 @@
 // Where a windowed control's native window does not lie at that rectangle the places would mean
 // nothing: the tool names each such control on the error stream and exits with 1.
 
-#include "win32_window.h"
+#include "native_handle.h"
 #include "vcl/application.h"
 #include "vcl/radio_group.h"
 #include "window/font_faces.h"
@@ -27,7 +27,7 @@ namespace {
 lumetra::TForm1* Form1 = nullptr;
 
 HWND HwndOf(const vcl::TWinControl& control) {
-    return static_cast<const vcl::win32::Win32Window&>(control.Native()).Hwnd();  // the backend's windows
+    return vcl::win32::HandleOf(control);
 }
 
 std::string RectJson(int x, int y, int width, int height) {

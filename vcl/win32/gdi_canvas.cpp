@@ -8,6 +8,20 @@
 
 namespace vcl::win32 {
 
+bool GdiCanvas::Exposed(const TRect& area) const {
+    const RECT rect{area.Left, area.Top, area.Right, area.Bottom};
+    RECT overlap{};
+    return IntersectRect(&overlap, &rect, &dirty_);
+}
+
+void GdiCanvas::EnterChild(const TRect& bounds) {
+    SaveDC(dc_);
+    IntersectClipRect(dc_, bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    OffsetViewportOrgEx(dc_, bounds.Left, bounds.Top, nullptr);
+}
+
+void GdiCanvas::LeaveChild() { RestoreDC(dc_, -1); }
+
 void GdiCanvas::FillRect(const TRect& r, TColor color) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
     const RECT rect{r.Left, r.Top, r.Right, r.Bottom};

@@ -3,16 +3,21 @@
 // The canvas of the Windows backend: draws with GDI on a device context, aliased, with pens of
 // one pixel, as the window was designed to look.
 
+#include "vcl/client_canvas.h"
 #include "vcl/graphics.h"
 
 #include "win32_api.h"
 
 namespace vcl::win32 {
 
-class GdiCanvas : public TCanvas {
+class GdiCanvas : public backend::ClientCanvas {
 public:
-    explicit GdiCanvas(HDC dc) : dc_(dc) {}
-    HDC Dc() const { return dc_; }
+    // Paints the part dirty of a client area on dc.
+    GdiCanvas(HDC dc, const RECT& dirty) : dc_(dc), dirty_(dirty) {}
+
+    bool Exposed(const TRect& area) const override;
+    void EnterChild(const TRect& bounds) override;
+    void LeaveChild() override;
 
     void FillRect(const TRect& rect, TColor color) override;
     void TextOut(int x, int y, const std::string& text, const TFont& font) override;
@@ -21,6 +26,7 @@ public:
 
 private:
     HDC dc_;
+    RECT dirty_;
 };
 
 }  // namespace vcl::win32

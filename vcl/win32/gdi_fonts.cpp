@@ -11,29 +11,6 @@
 
 namespace vcl {
 
-namespace {
-
-// The system colours of the light grey palette the window's look was designed against, the same
-// as on the desktop and in the page.
-TColor DesignedSystemColor(int index) {
-    switch (index) {
-    case 15: return RGB(0xef, 0xef, 0xef);  // button face
-    case 16: return RGB(0x9f, 0x9f, 0x9f);  // button shadow
-    case 20: return RGB(0xff, 0xff, 0xff);  // button highlight
-    case 21: return RGB(0x76, 0x76, 0x76);  // dark shadow
-    default: return clBlack;                // window text, the window frame and any other
-    }
-}
-
-}  // namespace
-
-TColor ColorToRGB(TColor color) {
-    if ((std::uint32_t(color) & 0xFF000000u) != 0xFF000000u) return color & 0x00FFFFFF;
-    const int index = color & 0xFF;
-    if (win32::HighContrast()) return TColor(GetSysColor(index));
-    return DesignedSystemColor(index);
-}
-
 namespace win32 {
 
 namespace {
@@ -150,12 +127,6 @@ TTextExtent MeasureText(const TFont& font, const std::string& text) {
 }
 
 COLORREF Colorref(TColor color) { return COLORREF(ColorToRGB(color)); }
-
-bool HighContrast() {
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof contrast;
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
-}
 
 }  // namespace win32
 }  // namespace vcl

@@ -42,8 +42,6 @@ TTextExtent MeasureText(const TFont& font, const std::string& text);
 
 // A colour as GDI takes it (system colours resolved).
 COLORREF Colorref(TColor color);
-// Whether Windows' high-contrast mode is on: the system's colours are used then.
-bool HighContrast();
 
 }  // namespace win32
 }  // namespace vcl

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32_accessibility.h"
 
-#include "win32_window.h"
+#include "native_handle.h"
 #include "vcl/form.h"
 
 namespace vcl::win32 {
@@ -12,13 +12,13 @@ namespace {
 // parent's window and its place among the parent's children (child ids count from 1).
 bool EventTarget(const TControl& control, HWND& hwnd, LONG& child) {
     if (const auto* windowed = dynamic_cast<const TWinControl*>(&control)) {
-        hwnd = static_cast<const Win32Window&>(windowed->Native()).Hwnd();  // every native window is one
+        hwnd = HandleOf(*windowed);
         child = CHILDID_SELF;
         return hwnd != nullptr;
     }
     const TWinControl* parent = control.Parent();
     if (!parent) return false;
-    hwnd = static_cast<const Win32Window&>(parent->Native()).Hwnd();
+    hwnd = HandleOf(*parent);
     for (int i = 0; i < parent->ControlCount(); ++i)
         if (parent->Controls(i) == &control) child = i + 1;
     return hwnd != nullptr;
@@ -41,19 +41,15 @@ void NotifyChange(const TControl& control, Change change) {
     Notify(EVENT_OBJECT_DESCRIPTIONCHANGE, control);
 }
 
-void NotifyFocus(const Win32Window& window) { NotifyWinEvent(EVENT_OBJECT_FOCUS, window.Hwnd(), OBJID_CLIENT, CHILDID_SELF); }
+void NotifyFocus(HWND hwnd) { NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd, OBJID_CLIENT, CHILDID_SELF); }
 
 void NotifyFocusOnForm(const TForm& form) { Notify(EVENT_OBJECT_FOCUS, form); }
 
-void NotifySelection(const Win32Window& window) {
-    NotifyWinEvent(EVENT_OBJECT_SELECTION, window.Hwnd(), OBJID_CLIENT, CHILDID_SELF);
-}
+void NotifySelection(HWND hwnd) { NotifyWinEvent(EVENT_OBJECT_SELECTION, hwnd, OBJID_CLIENT, CHILDID_SELF); }
 
-void NotifyClosing(const Win32Window& window) { NotifyWinEvent(EVENT_OBJECT_HIDE, window.Hwnd(), OBJID_WINDOW, CHILDID_SELF); }
+void NotifyClosing(HWND hwnd) { NotifyWinEvent(EVENT_OBJECT_HIDE, hwnd, OBJID_WINDOW, CHILDID_SELF); }
 
-LRESULT AnswerAccessible(Win32Window&, HWND, WPARAM, LPARAM) { return 0; }
-
-void ForgetAccessible(const Win32Window&) {}
+LRESULT AnswerAccessible(TWinControl&, HWND, WPARAM, LPARAM) { return 0; }
 
 void ForgetControl(const TControl&) {}
 

@@ -10,24 +10,21 @@
 
 namespace vcl::win32 {
 
-class Win32Window;
-
 enum class Change { Name, State, Value };
 
 // Tells a screen reader that a control's name, description or state, or value changed (also
 // those controls whose descriptions follow it).
 void NotifyChange(const TControl& control, Change change);
 // The focus went to a window, or left its control for the form itself.
-void NotifyFocus(const Win32Window& window);
+void NotifyFocus(HWND hwnd);
 void NotifyFocusOnForm(const TForm& form);
 // A radio group's selection changed.
-void NotifySelection(const Win32Window& window);
+void NotifySelection(HWND hwnd);
 // A form's window closes.
-void NotifyClosing(const Win32Window& window);
-// The answer to WM_GETOBJECT for one of the window's handles: 0 leaves it to Windows.
-LRESULT AnswerAccessible(Win32Window& window, HWND hwnd, WPARAM wParam, LPARAM lParam);
-// A window or control goes: its objects answer no more.
-void ForgetAccessible(const Win32Window& window);
+void NotifyClosing(HWND hwnd);
+// The answer to WM_GETOBJECT for a control's window: 0 leaves it to Windows.
+LRESULT AnswerAccessible(TWinControl& control, HWND hwnd, WPARAM wParam, LPARAM lParam);
+// A control goes: its objects answer no more.
 void ForgetControl(const TControl& control);
 
 }  // namespace vcl::win32

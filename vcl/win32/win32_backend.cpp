@@ -6,6 +6,7 @@
 #include "gdi_fonts.h"
 #include "win32_accessibility.h"
 #include "win32_session.h"
+#include "win32_timer.h"
 #include "win32_window.h"
 #include "vcl/form.h"
 #include "vcl/up_down.h"
@@ -21,6 +22,7 @@ public:
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind kind, TWinControl& control) override {
         return std::make_unique<Win32Window>(kind, control);
     }
+    std::unique_ptr<backend::Timer> CreateTimer(std::function<void()> elapsed) override { return MakeTimer(std::move(elapsed)); }
     void VisibilityChanged(const TControl& control) override { NotifyChange(control, Change::State); }
     void CaptionChanged(const TControl& control, const std::string&) override { NotifyChange(control, Change::Name); }
     void BrushChanged(const TControl& control) override { NotifyChange(control, Change::State); }

@@ -44,16 +44,6 @@ HICON IconFromRgba(const unsigned char* rgba, int width, int height) {
     return icon;
 }
 
-const char* const* GlyphArt(backend::ButtonGlyph glyph) {
-    switch (glyph) {
-    case backend::ButtonGlyph::Ok: return glyphs::kOk;
-    case backend::ButtonGlyph::No: return glyphs::kNo;
-    case backend::ButtonGlyph::Close: return glyphs::kClose;
-    case backend::ButtonGlyph::None: break;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 HICON MakeIcon(const char* const* xpm, std::span<const TIconPicture> larger, int side) {
@@ -68,10 +58,9 @@ HICON MakeIcon(const char* const* xpm, std::span<const TIconPicture> larger, int
 
 void DrawGlyph(HDC dc, backend::ButtonGlyph glyph, int x, int y, bool enabled) {
     static std::array<XpmPixels, 4> decoded;
-    const char* const* art = GlyphArt(glyph);
-    if (!art) return;
     XpmPixels& pixels = decoded[std::size_t(glyph)];
-    if (pixels.Rgba.empty()) pixels = DecodeXpm(art, XpmKey::BottomLeft);
+    if (pixels.Rgba.empty()) pixels = glyphs::PixelPictures(glyph);
+    if (pixels.Rgba.empty()) return;
     const int side = pixels.Height, offset = enabled ? 0 : side;
     for (int row = 0; row < side; ++row)
         for (int col = 0; col < side && offset + col < pixels.Width; ++col) {

@@ -2,6 +2,7 @@
 #include "win32_session.h"
 
 #include "gdi_fonts.h"
+#include "native_handle.h"
 #include "win32_accessibility.h"
 #include "win32_icons.h"
 #include "win32_window.h"
@@ -79,7 +80,7 @@ std::string Win32Session::ProgramFile() const {
 }
 
 void Win32Session::ActivateWindow(TForm& form) {
-    const HWND hwnd = static_cast<Win32Window&>(form.Native()).Hwnd();  // every native window is one
+    const HWND hwnd = HandleOf(form);
     SetForegroundWindow(hwnd);
     SetActiveWindow(hwnd);
     ::SetFocus(hwnd);

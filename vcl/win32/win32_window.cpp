@@ -2,6 +2,7 @@
 #include "win32_window.h"
 
 #include "gdi_canvas.h"
+#include "native_handle.h"
 #include "gdi_fonts.h"
 #include "win32_accessibility.h"
 #include "win32_icons.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace vcl::win32 {
 
@@ -45,11 +47,6 @@ void Attach(HWND hwnd, Win32Window* window) { SetPropW(hwnd, kWindowProperty, wi
 
 LRESULT CALLBACK OwnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Win32Window* window = Win32Window::Of(hwnd)) return window->Handle(hwnd, message, wParam, lParam);
-    // A common control tells the window it was made in, the parking window, whatever its parent
-    // is now: its news goes to its own window, which handles it as its parent would.
-    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS)
-        if (Win32Window* source = Win32Window::Of(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom))
-            return source->Handle(hwnd, message, wParam, lParam);
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -71,19 +68,13 @@ int BottomStrip(const TWinControl& form) {
     return height;
 }
 
-// The window's outer rectangle: the designed one where it fits the work area of the monitor at
-// the designed place, else moved and shrunk to fit that area.
-RECT PlaceOnScreen(const RECT& designed) {
-    const HMONITOR monitor = MonitorFromPoint({designed.left, designed.top}, MONITOR_DEFAULTTOPRIMARY);
+// The work area of the monitor at a point (the screen less the task bar).
+TRect WorkArea(POINT at) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(monitor, &info)) return designed;
-    const RECT& area = info.rcWork;
-    const int width = std::min(int(designed.right - designed.left), int(area.right - area.left));
-    const int height = std::min(int(designed.bottom - designed.top), int(area.bottom - area.top));
-    const int left = std::clamp(int(designed.left), int(area.left), int(area.right) - width);
-    const int top = std::clamp(int(designed.top), int(area.top), int(area.bottom) - height);
-    return {left, top, left + width, top + height};
+    if (!GetMonitorInfoW(MonitorFromPoint(at, MONITOR_DEFAULTTOPRIMARY), &info)) return {0, 0, 1 << 15, 1 << 15};
+    const RECT& r = info.rcWork;
+    return {int(r.left), int(r.top), int(r.right), int(r.bottom)};
 }
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -130,18 +121,9 @@ Win32Window::Win32Window(backend::WindowKind kind, TWinControl& control) : Nativ
     }
     Attach(hwnd_, this);
     if (!ownClass_) SetWindowSubclass(hwnd_, SubclassProc, 1, DWORD_PTR(this));
-    if (kind == UpDown) {
-        // Every step goes to the control's Step; the native position stays in the middle of a
-        // range it never reaches, so that both arrows always step, one at a time.
-        SendMessageW(hwnd_, UDM_SETRANGE32, WPARAM(-30000), 30000);
-        SendMessageW(hwnd_, UDM_SETPOS32, 0, 0);
-        UDACCEL accel{0, 1};
-        SendMessageW(hwnd_, UDM_SETACCEL, 1, LPARAM(&accel));
-    }
 }
 
 Win32Window::~Win32Window() {
-    ForgetAccessible(*this);
     for (HWND item : items_) RemovePropW(item, kWindowProperty);
     if (client_) RemovePropW(client_, kWindowProperty);
     if (hwnd_) {
@@ -150,6 +132,10 @@ Win32Window::~Win32Window() {
         DestroyWindow(hwnd_);
     }
     if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+HWND HandleOf(const TWinControl& control) {
+    return static_cast<const Win32Window&>(control.Native()).Hwnd();  // every native window is one
 }
 
 Win32Window* Win32Window::Of(HWND hwnd) {
@@ -196,6 +182,7 @@ void Win32Window::SetGeometry(int left, int top, int width, int height) {
 
 void Win32Window::SetVisible(bool visible) {
     if (kind_ != backend::WindowKind::Form) {
+        if (!visible && GetCapture() == hwnd_) ReleaseCapture();
         ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
         return;
     }
@@ -206,10 +193,9 @@ void Win32Window::SetVisible(bool visible) {
     const TWinControl& form = Control();
     RECT outer{};
     GetWindowRect(hwnd_, &outer);
-    const RECT designed{form.Left(), form.Top(), form.Left() + int(outer.right - outer.left), form.Top() + int(outer.bottom - outer.top)};
-    const RECT placed = PlaceOnScreen(designed);
-    SetWindowPos(hwnd_, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const TRect designed{form.Left(), form.Top(), form.Left() + int(outer.right - outer.left), form.Top() + int(outer.bottom - outer.top)};
+    const TRect placed = backend::FitOnScreen(designed, WorkArea({designed.Left, designed.Top}));
+    SetWindowPos(hwnd_, nullptr, placed.Left, placed.Top, placed.Width(), placed.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     // The first showing takes the state the program was started with (normal, unless asked for
     // maximised or minimised); later ones the normal state.
     static bool first = true;
@@ -219,6 +205,7 @@ void Win32Window::SetVisible(bool visible) {
 }
 
 void Win32Window::SetEnabled(bool enabled) {
+    if (!enabled && GetCapture() == hwnd_) ReleaseCapture();
     EnableWindow(hwnd_, enabled);
     for (HWND item : items_) EnableWindow(item, enabled);
     Invalidate();
@@ -326,7 +313,7 @@ void Win32Window::SetScrollRange(int width, int height) {
 }
 
 void Win32Window::Close() {
-    NotifyClosing(*this);
+    NotifyClosing(hwnd_);
     ShowWindow(hwnd_, SW_HIDE);
     backend::FormClosed(*Control().AsForm());
 }
@@ -427,7 +414,7 @@ void Win32Window::SetItemIndex(int index) {
         const LONG_PTR style = GetWindowLongPtrW(items_[i], GWL_STYLE);
         SetWindowLongPtrW(items_[i], GWL_STYLE, selected ? style | WS_TABSTOP : style & ~LONG_PTR(WS_TABSTOP));
     }
-    NotifySelection(*this);
+    NotifySelection(hwnd_);
 }
 
 int Win32Window::FocusedItem() const {
@@ -461,23 +448,8 @@ void Win32Window::PaintContainer(HDC target, const RECT& dirty) const {
     const HBITMAP bitmap = MakeColourBitmap(width, height);
     const HGDIOBJ before = SelectObject(dc, bitmap);
     SetViewportOrgEx(dc, -dirty.left, -dirty.top, nullptr);
-    GdiCanvas canvas(dc);
-    PaintBackground(canvas);
-    const TWinControl& control = Control();
-    for (int i = 0; i < control.ControlCount(); ++i) {
-        const TControl* child = control.Controls(i);
-        if (!child->Visible()) continue;
-        const RECT area{child->Left(), child->Top(), child->Left() + child->Width(), child->Top() + child->Height()};
-        RECT overlap{};
-        if (!IntersectRect(&overlap, &area, &dirty)) continue;
-        const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
-        if (!graphic) continue;
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-        SetViewportOrgEx(dc, area.left - dirty.left, area.top - dirty.top, nullptr);
-        graphic->Paint(canvas);
-        RestoreDC(dc, saved);
-    }
+    GdiCanvas canvas(dc, dirty);
+    PaintClient(canvas);
     // A static text or group box that the arrow keys reached: the mark runs round its edge.
     if (ShowsFocusMark()) {
         ::SetTextColor(dc, RGB(0, 0, 0));
@@ -500,8 +472,7 @@ void Win32Window::DrawButton(const DRAWITEMSTRUCT& item) const {
     const bool enabled = !(item.itemState & ODS_DISABLED);
     const bool pressed = item.itemState & ODS_SELECTED;
     FillRect(dc, &rect, BrushOf(button.Color()));
-    const TForm* form = button.ParentForm();
-    if (form && form->EnterWouldClick(button)) {
+    if (button.ShowsEnterFrame()) {
         FrameRect(dc, &rect, BrushOf(clWindowFrame));
         InflateRect(&rect, -1, -1);
     }
@@ -572,7 +543,7 @@ void Win32Window::FocusArrived(HWND from) {
     TForm* form = FormOf(hwnd_);
     backend::FocusMoved(FormOf(from), ControlOf(from) == &Control() ? nullptr : ControlOf(from), form, &Control());
     InvalidateRect(GetFocus(), nullptr, FALSE);
-    NotifyFocus(*this);
+    NotifyFocus(hwnd_);
 }
 
 void Win32Window::FocusGone(HWND to) {
@@ -583,6 +554,56 @@ void Win32Window::FocusGone(HWND to) {
     if (!next || next->AsForm()) backend::FocusMoved(FormOf(hwnd_), &Control(), FormOf(to), nullptr);
 }
 
+// The arrows of an up-down, up above down, each a scroll bar's arrow button, drawn pushed while
+// the control shows it pressed.
+void Win32Window::PaintUpDown(HDC dc) const {
+    const auto& upDown = static_cast<const TUpDown&>(Control());  // only an up-down asks
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const int half = client.bottom / 2;
+    const std::optional<TUDBtnType> pressed = upDown.ShownPressed();
+    const UINT inactive = upDown.Enabled() ? 0 : DFCS_INACTIVE;
+    RECT up{0, 0, client.right, half}, down{0, half, client.right, client.bottom};
+    DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP | inactive | (pressed == TUDBtnType::btNext ? DFCS_PUSHED : 0));
+    DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN | inactive | (pressed == TUDBtnType::btPrev ? DFCS_PUSHED : 0));
+}
+
+// The up-down's arrow under a point of its client area, if any.
+std::optional<TUDBtnType> Win32Window::ArrowAt(LPARAM point) const {
+    const int x = short(LOWORD(point)), y = short(HIWORD(point));
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    if (x < 0 || y < 0 || x >= client.right || y >= client.bottom) return std::nullopt;
+    return y < client.bottom / 2 ? TUDBtnType::btNext : TUDBtnType::btPrev;
+}
+
+// The pointer on an up-down goes to the control, which times the steps of a held arrow.
+bool Win32Window::UpDownPointer(UINT message, LPARAM point) {
+    auto& upDown = static_cast<TUpDown&>(Control());  // only an up-down asks
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (const std::optional<TUDBtnType> arrow = ArrowAt(point)) {
+            SetCapture(hwnd_);
+            upDown.ArrowPressed(*arrow);
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (GetCapture() == hwnd_) upDown.PointerOver(ArrowAt(point));
+        break;
+    case WM_LBUTTONUP:
+        if (GetCapture() == hwnd_) ReleaseCapture();
+        break;
+    case WM_CAPTURECHANGED:
+        upDown.ArrowReleased();
+        break;
+    default:
+        return false;
+    }
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    return true;
+}
+
 LRESULT Win32Window::Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return ownClass_ ? DefWindowProcW(hwnd, message, wParam, lParam) : DefSubclassProc(hwnd, message, wParam, lParam);
 }
@@ -591,6 +612,7 @@ LRESULT Win32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     using enum backend::WindowKind;
     const bool painted = kind_ == Container || kind_ == RadioGroup || (kind_ == Form && hwnd == client_);
     const bool item = std::find(items_.begin(), items_.end(), hwnd) != items_.end();
+    if (kind_ == UpDown && UpDownPointer(message, lParam)) return 0;
     switch (message) {
     case WM_ERASEBKGND:
         if (painted && !item) return 1;
@@ -602,6 +624,12 @@ LRESULT Win32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         break;
     case WM_PAINT:
+        if (kind_ == UpDown) {
+            PAINTSTRUCT paint;
+            PaintUpDown(BeginPaint(hwnd, &paint));
+            EndPaint(hwnd, &paint);
+            return 0;
+        }
         if (painted && !item) {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(hwnd, &paint);
@@ -640,16 +668,6 @@ LRESULT Win32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             }
         }
         break;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        Win32Window* source = Of(header->hwndFrom);
-        if (source && source->kind_ == UpDown && header->code == UDN_DELTAPOS) {
-            const auto* delta = reinterpret_cast<const NMUPDOWN*>(lParam);
-            static_cast<TUpDown&>(source->Control()).Step(delta->iDelta > 0 ? TUDBtnType::btNext : TUDBtnType::btPrev);
-            return TRUE;  // the native position stays
-        }
-        break;
-    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
@@ -673,7 +691,7 @@ LRESULT Win32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         // The form's dialog keys decide what every key does; a control keeps none for itself.
         return 0;
     case WM_GETOBJECT:
-        if (const LRESULT result = AnswerAccessible(*this, hwnd, wParam, lParam)) return result;
+        if (const LRESULT result = AnswerAccessible(Control(), hwnd, wParam, lParam)) return result;
         break;
     case WM_SIZE:
         if (kind_ == Form && hwnd == hwnd_) LayOutForm();

@@ -9,9 +9,11 @@
 
 #include "vcl/backend.h"
 #include "vcl/control.h"
+#include "vcl/up_down.h"
 
 #include "win32_api.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -79,6 +81,9 @@ private:
     HWND ClientFor(const TWinControl& child) const;
     void PaintContainer(HDC dc, const RECT& dirty) const;
     void DrawButton(const DRAWITEMSTRUCT& item) const;
+    void PaintUpDown(HDC dc) const;
+    std::optional<TUDBtnType> ArrowAt(LPARAM point) const;
+    bool UpDownPointer(UINT message, LPARAM point);
     bool ShowsFocusMark() const;
     void LayOutForm();
     void Scroll(int bar, WPARAM request);
