@@ -192,6 +192,36 @@ class WindowTest(unittest.TestCase):
         p.key("Tab", "Tab", "Tab", "Tab", "Return", "plus")
         self.assertTrue(self.in_play(30), "Tab came round to BitBtn1, which Enter clicked")
 
+    def read(self):
+        """The window as a screen reader finds it: {name: (role, state, description, value)}."""
+        out = subprocess.run([ARGS.wine, ARGS.reader], capture_output=True, timeout=60)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        tree = {}
+        for line in out.stdout.decode("utf-8").splitlines():
+            _, name, role, state, description, value = line.split("\t")
+            tree.setdefault(name, (int(role), int(state, 16), description, value))
+        return tree
+
+    def test_a_screen_reader_reads_the_painted_controls_and_presses_a_bit(self):
+        UNAVAILABLE, CHECKED, PUSHBUTTON, GRAPHIC = 0x1, 0x10, 43, 40
+        tree = self.read()
+        role, state, description, _ = tree["Bit 0"]
+        self.assertEqual(role, PUSHBUTTON)
+        self.assertTrue(state & UNAVAILABLE, "the position buttons wait for the colour choice")
+        self.assertEqual(description, "Wertigkeit 1, aus, Gesamtwert 0")
+        self.assertEqual(tree["Anzeige Bit 0"][0], GRAPHIC)
+        self.assertEqual(tree["Anzeige Bit 0"][3], "aus")
+        self.program.key("Return")
+        # Another process presses the button through its default action, as a screen reader does.
+        self.assertEqual(subprocess.run([ARGS.wine, ARGS.reader, "Bit 0"], timeout=60).returncode, 0)
+        time.sleep(0.4)
+        tree = self.read()
+        role, state, description, _ = tree["Bit 0"]
+        self.assertEqual((state & (UNAVAILABLE | CHECKED), description), (CHECKED, "Wertigkeit 1, an, Gesamtwert 1"))
+        self.assertEqual(tree["Anzeige Bit 0"][3], "gelb")
+        self.assertEqual(tree["Aktuell geschaltener Gesamtwert"][3], "1")
+        self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 31)), YELLOW)
+
     def close_by(self, action):
         action(self.program)
         self.assertEqual(self.program.exit_code(), 0)
@@ -236,5 +266,6 @@ if __name__ == "__main__":
     parser.add_argument("--program", required=True)
     parser.add_argument("--places", required=True)
     parser.add_argument("--error-probe", required=True)
+    parser.add_argument("--reader", required=True)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
