@@ -34,6 +34,8 @@ elseif(LUMETRA_BACKEND STREQUAL "win32")
   if(NOT WIN32)
     message(FATAL_ERROR "The win32 backend builds with a Windows tool chain (the windows preset)")
   endif()
+  # The program lies at the top of its folder (and of its ZIP), beside its licences.
+  set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the program goes")
 elseif(LUMETRA_BACKEND STREQUAL "qt")
   find_package(Qt6 REQUIRED COMPONENTS Widgets DBus)
 endif()
