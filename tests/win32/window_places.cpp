@@ -4,7 +4,11 @@
 // builds it and shown, and every control, recursively, is written as one JSON object with its
 // name (a control of the position columns, which has none, with its table and position index)
 // and its rectangle in the client coordinates of Form1. The items of RadioGroup1 follow with
-// their places, and the place of Form1's client area on the screen comes first.
+// their places, and the place of Form1's client area on the screen comes first, with the scroll
+// bars the window shows. With WIDTH and HEIGHT the window is first made that much smaller
+// than its designed outer size, as a user drags its frame.
+//
+//   window_places.exe [WIDTH HEIGHT]
 //
 // Where a windowed control's native window does not lie at that rectangle the places would mean
 // nothing: the tool names each such control on the error stream and exits with 1.
@@ -19,6 +23,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -102,11 +107,22 @@ int main(int argc, char** argv) {
     application.Initialize(lumetra::FontFaces());
     application.CreateForm(Form1);
     Form1->Show();
+    const HWND window = HwndOf(*Form1);
+    if (argc == 3) {
+        RECT outer{};
+        GetWindowRect(window, &outer);
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left - std::atoi(argv[1]),
+                     outer.bottom - outer.top - std::atoi(argv[2]), SWP_NOMOVE | SWP_NOZORDER);
+    }
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     POINT origin{0, 0};
     ClientToScreen(HwndOf(*Form1), &origin);
     RECT client{};
     GetClientRect(HwndOf(*Form1), &client);
-    std::printf("{\"origin\": [%ld, %ld], \"client\": [%ld, %ld],\n\"controls\": [\n", origin.x, origin.y, client.right, client.bottom);
+    std::printf("{\"origin\": [%ld, %ld], \"client\": [%ld, %ld], \"scroll bars\": [%s, %s],\n\"controls\": [\n", origin.x,
+                origin.y, client.right, client.bottom, style & WS_HSCROLL ? "true" : "false", style & WS_VSCROLL ? "true" : "false");
     bool first = true;
     const int mismatches = WriteChildren(*Form1, 0, 0, first);
     std::puts("\n]}");

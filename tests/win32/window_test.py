@@ -260,6 +260,29 @@ class WindowTest(unittest.TestCase):
             shutil.rmtree(folder)
 
 
+class SmallWindowTest(unittest.TestCase):
+    """The window made smaller than its controls' extent, as by its frame: scroll bars reach the
+    rest, no control moves, and the status bar follows the bottom edge and the width."""
+
+    def places(self, narrower, lower):
+        out = subprocess.run([ARGS.wine, ARGS.places, str(narrower), str(lower)], capture_output=True, text=True, timeout=120)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        return json.loads(out.stdout)
+
+    def test_scroll_bars_below_the_extent_of_the_controls(self):
+        # Made smaller by (width, height): the client area the designed 1169 x 606 becomes, and
+        # the scroll bars then shown (a bar takes room from the other direction too).
+        cases = [((16, 10), [1153, 596], [False, False]), ((17, 10), [1135, 579], [True, True]),
+                 ((300, 200), [852, 389], [True, True])]
+        for (narrower, lower), client, bars in cases:
+            with self.subTest(client=client):
+                places = self.places(narrower, lower)
+                self.assertEqual((places["client"], places["scroll bars"]), (client, bars))
+                rects = {c["name"]: c["rect"] for c in places["controls"] if c["name"]}
+                self.assertEqual(rects["StatusBar1"], [0, client[1] - 19, client[0], 19])
+                self.assertEqual(rects["Panel1"], [8, 8, 1145, 569])
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--wine", required=True)

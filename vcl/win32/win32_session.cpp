@@ -27,8 +27,8 @@ BOOL CALLBACK GiveIcon(HWND hwnd, LPARAM icon) {
     return TRUE;
 }
 
-}  // namespace
-
+// A key press as the form's dialog keys see it, from a key's virtual-key code, its message's
+// flags and the modifiers held; Key::Other for any key they do not know.
 backend::KeyPress KeyPressOf(WPARAM virtualKey, LPARAM flags, bool shift, bool ctrl, bool alt, bool logo) {
     using backend::Key;
     static constexpr std::pair<WPARAM, Key> kKeys[] = {
@@ -48,6 +48,8 @@ backend::KeyPress KeyPressOf(WPARAM virtualKey, LPARAM flags, bool shift, bool c
     press.Shift = shift, press.Ctrl = ctrl, press.Alt = alt, press.Meta = logo;
     return press;
 }
+
+}  // namespace
 
 Win32Session::Win32Session() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};

@@ -30,8 +30,4 @@ private:
     bool ownIcon_ = false;
 };
 
-// A key press as the form's dialog keys see it, from a key's virtual-key code, its message's
-// flags and the modifiers held; Key::Other for any key they do not know.
-backend::KeyPress KeyPressOf(WPARAM virtualKey, LPARAM flags, bool shift, bool ctrl, bool alt, bool logo);
-
 }  // namespace vcl::win32

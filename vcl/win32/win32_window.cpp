@@ -144,9 +144,7 @@ Win32Window* Win32Window::Of(HWND hwnd) {
 
 TWinControl* Win32Window::ControlOf(HWND hwnd) {
     Win32Window* window = Of(hwnd);
-    // A form's view is the form's, but the focus on it is on no control.
-    if (!window || (window->kind_ == backend::WindowKind::Form)) return window ? &window->Control() : nullptr;
-    return &window->Control();
+    return window ? &window->Control() : nullptr;
 }
 
 TForm* Win32Window::FormOf(HWND hwnd) {
@@ -296,7 +294,6 @@ void Win32Window::SetIcon(const char* const* xpm, std::span<const TIconPicture> 
 }
 
 void Win32Window::SetTaskBarIcon(HICON icon) {
-    bigIcon_ = icon;
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, LPARAM(icon));
 }
 

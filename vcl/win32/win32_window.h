@@ -105,7 +105,7 @@ private:
     int scrollX_ = 0, scrollY_ = 0;
     bool focusMarked_ = false;
     bool laying_ = false;
-    HICON smallIcon_ = nullptr, bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;  // the title bar's, made from the form's pictures
 };
 
 }  // namespace vcl::win32
