@@ -163,6 +163,18 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 31)), SILVER)
         self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 29)), FACE)
 
+    def test_a_held_arrow_repeats(self):
+        p = self.program
+        p.key("Return")
+        x, y, w, _ = self.place("UpDown1")
+        # Held 1.2 s: one step at once, the next after 0.4 s, then one every 0.1 s: about nine.
+        xdotool("mousemove", str(x + w // 2), str(y + 4), "mousedown", "1")
+        time.sleep(1.2)
+        xdotool("mouseup", "1")
+        time.sleep(0.4)
+        self.assertTrue(self.in_play(24), "at least 8 positions in play")
+        self.assertFalse(self.in_play(20), "at most 11 positions in play")
+
     def test_enter_and_esc_with_a_modifier_click_nothing(self):
         p = self.program
         for modifier in ("shift", "ctrl", "alt"):
