@@ -4,13 +4,16 @@
 // each (depth, name, role, state, description, value, tab-separated, UTF-8), or the default
 // action of the object named on the command line.
 //
-//   accessible_reader.exe            prints the tree
-//   accessible_reader.exe NAME       does NAME's default action (exit 1: no such object)
+//   accessible_reader.exe                  prints the tree
+//   accessible_reader.exe NAME             does NAME's default action (exit 1: no such object)
+//   accessible_reader.exe --listen SECONDS prints the change events the window sends meanwhile,
+//                                          one line each: the event and the object's name
 
 #include <windows.h>
 #include <oleacc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -77,12 +80,56 @@ bool Walk(IAccessible* object, int depth, const std::string& wanted) {
     return false;
 }
 
+const char* EventName(DWORD event) {
+    switch (event) {
+    case EVENT_OBJECT_NAMECHANGE: return "name";
+    case EVENT_OBJECT_DESCRIPTIONCHANGE: return "description";
+    case EVENT_OBJECT_STATECHANGE: return "state";
+    case EVENT_OBJECT_VALUECHANGE: return "value";
+    case EVENT_OBJECT_FOCUS: return "focus";
+    default: return nullptr;
+    }
+}
+
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    const char* what = EventName(event);
+    IAccessible* source = nullptr;
+    VARIANT id;
+    VariantInit(&id);
+    if (!what || FAILED(AccessibleObjectFromEvent(hwnd, object, child, &source, &id)) || !source) return;
+    BSTR name = nullptr;
+    source->get_accName(id, &name);
+    std::printf("%s\t%s\n", what, Utf8(name).c_str());
+    std::fflush(stdout);
+    source->Release();
+}
+
+// Prints the window's change events for a while, from outside its process.
+int Listen(HWND window, int seconds) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, Heard, process, 0,
+                                               WINEVENT_OUTOFCONTEXT);
+    if (!hook) return 2;
+    std::puts("listening");
+    std::fflush(stdout);
+    const DWORD end = GetTickCount() + DWORD(seconds) * 1000;
+    while (GetTickCount() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string wanted = argc > 1 ? argv[1] : "";
     CoInitialize(nullptr);
     const HWND window = FindWindowW(L"LumetraForm", L"Lumetra");
+    if (window && wanted == "--listen" && argc > 2) return Listen(window, std::atoi(argv[2]));
     IAccessible* root = nullptr;
     if (!window || FAILED(AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), kIAccessible, reinterpret_cast<void**>(&root)))) {
         std::fputs("no Lumetra window\n", stderr);

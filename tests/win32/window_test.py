@@ -234,6 +234,16 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(tree["Aktuell geschaltener Gesamtwert"][3], "1")
         self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 31)), YELLOW)
 
+    def test_a_switch_is_announced_by_change_events(self):
+        listener = subprocess.Popen([ARGS.wine, ARGS.reader, "--listen", "6"], stdout=subprocess.PIPE)
+        self.assertEqual(listener.stdout.readline().strip(), b"listening")
+        self.program.key("Return")
+        self.program.click(*self.centre("PositionButtons", 31))
+        heard = {tuple(line.split("\t")) for line in listener.communicate(timeout=60)[0].decode("utf-8").splitlines()}
+        for event in [("state", "Anzeige Bit 0"), ("description", "Bit 0"), ("description", "Aktuell geschaltener Gesamtwert"),
+                      ("focus", "Bit 0")]:
+            self.assertIn(event, heard)
+
     def close_by(self, action):
         action(self.program)
         self.assertEqual(self.program.exit_code(), 0)
