@@ -305,6 +305,25 @@ class SmallWindowTest(unittest.TestCase):
                 self.assertEqual(rects["Panel1"], [8, 8, 1145, 569])
 
 
+class DensityTest(unittest.TestCase):
+    """A display of 144 pixels per inch: the window's font is made at that density, and since its
+    line is then 20 pixels high, not 13, the fixed controls are scaled by 20/13; the position
+    columns are placed without scaling."""
+
+    def test_fixed_controls_scale_with_the_window_font_and_the_columns_do_not(self):
+        env = dict(os.environ, LUMETRA_WINEPREFIX=ARGS.density_prefix)
+        subprocess.run([ARGS.wine, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", "144", "/f"], env=env, capture_output=True, check=True, timeout=120)
+        out = subprocess.run([ARGS.wine, ARGS.places], env=env, capture_output=True, text=True, timeout=120)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        places = json.loads(out.stdout)
+        rects = {(c.get("table") or c["name"], c.get("index")): c["rect"] for c in places["controls"]}
+        self.assertEqual(places["client"], [1798, 932])  # 1169 x 606, scaled
+        self.assertEqual(rects[("Panel1", None)], [12, 12, 1762, 875])
+        self.assertEqual(rects[("BitBtn1", None)], [1034, 714, 272, 38])
+        self.assertEqual(rects[("BaseLabels", 31)][2:], [10, 19])  # its size at 96 pixels per inch
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--wine", required=True)
@@ -312,5 +331,6 @@ if __name__ == "__main__":
     parser.add_argument("--places", required=True)
     parser.add_argument("--error-probe", required=True)
     parser.add_argument("--reader", required=True)
+    parser.add_argument("--density-prefix", required=True, help="a Wine prefix for a display of another density")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])

@@ -50,7 +50,12 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     const auto key = std::make_tuple(name, height, style, Density());
     if (const auto at = known.find(key); at != known.end()) return at->second;
     LOGFONTW log{};
-    log.lfHeight = MulDiv(height, Density(), 96);
+    // The window's own font, the layer's default description, is made at the display's density;
+    // the window scales its controls and their own fonts from the line height that gives, so
+    // every other font already has the height it is to be drawn at.
+    const TFont standard;
+    const bool windowFont = name == standard.Name() && height == standard.Height() && style == standard.Style();
+    log.lfHeight = windowFont ? MulDiv(height, Density(), 96) : height;
     log.lfWeight = HasStyle(style, TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
     log.lfItalic = HasStyle(style, TFontStyle::fsItalic);
     log.lfUnderline = HasStyle(style, TFontStyle::fsUnderline);
