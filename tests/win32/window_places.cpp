@@ -14,6 +14,7 @@
 // nothing: the tool names each such control on the error stream and exits with 1.
 
 #include "native_handle.h"
+#include "tests/support/column_of.h"
 #include "vcl/application.h"
 #include "vcl/radio_group.h"
 #include "window/font_faces.h"
@@ -21,7 +22,6 @@
 #include "window/layer_texts.h"
 #include "window/unit1.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,26 +47,12 @@ RECT Mapped(HWND hwnd) {
     return rect;
 }
 
-std::pair<std::string, int> ColumnOf(const vcl::TControl* control) {
-    const lumetra::PositionTables& t = Form1->Tables;
-    for (int i = 0; i < lumetra::kPositionCount; ++i) {
-        const std::array<std::pair<const char*, const vcl::TControl*>, 6> entries{{
-            {"PositionButtons", t.PositionButtons[i]}, {"BaseLabels", t.BaseLabels[i]},
-            {"NavyDiscs", t.NavyDiscs[i]},             {"WhiteDiscs", t.WhiteDiscs[i]},
-            {"IndicatorDiscs", t.IndicatorDiscs[i]},   {"WeightLabels", t.WeightLabels[i]},
-        }};
-        for (const auto& [table, entry] : entries)
-            if (entry == control) return {table, i};
-    }
-    return {"", -1};
-}
-
 int WriteChildren(const vcl::TWinControl& parent, int originX, int originY, bool& first) {
     int mismatches = 0;
     for (int i = 0; i < parent.ControlCount(); ++i) {
         const vcl::TControl* control = parent.Controls(i);
         const int x = originX + control->Left(), y = originY + control->Top();
-        const auto [table, index] = ColumnOf(control);
+        const auto [table, index] = lumetra::testing::ColumnOf(Form1->Tables, control);
         std::string line = std::string(first ? "  " : ",\n  ") + "{\"name\": \"" + control->Name() + "\"";
         if (index >= 0) line += ", \"table\": \"" + table + "\", \"index\": " + std::to_string(index);
         line += ", \"rect\": " + RectJson(x, y, control->Width(), control->Height());
