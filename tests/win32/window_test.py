@@ -204,6 +204,14 @@ class WindowTest(unittest.TestCase):
         p.key("Tab", "Tab", "Tab", "Tab", "Return", "plus")
         self.assertTrue(self.in_play(30), "Tab came round to BitBtn1, which Enter clicked")
 
+    def test_shift_tab_and_an_arrow_choose_the_colour(self):
+        p = self.program
+        # Back from BitBtn1 to the selected radio item (the position button is disabled), Down
+        # to "Rot", and Enter, which clicks BitBtn1 from there.
+        p.key("shift+Tab", "Down", "Return")
+        p.click(*self.centre("PositionButtons", 31))
+        self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 31)), (0xFF, 0, 0))
+
     def read(self):
         """The window as a screen reader finds it: {name: (role, state, description, value)}."""
         out = subprocess.run([ARGS.wine, ARGS.reader], capture_output=True, timeout=60)
