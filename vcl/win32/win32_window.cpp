@@ -281,6 +281,8 @@ void Win32Window::MarkFocus() { SetFocusMarked(true); }
 void Win32Window::SetFocusMarked(bool marked) {
     if (marked == focusMarked_) return;
     focusMarked_ = marked;
+    // Win32's own controls (the radio buttons) show their focus rectangles by the same rule.
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(marked ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
     if (const HWND focus = GetFocus(); focus && IsChild(hwnd_, focus)) InvalidateRect(focus, nullptr, FALSE);
 }
 
