@@ -172,7 +172,12 @@ public:
         std::int64_t total = 0;
         for (int i = 0; i < 32; ++i) {
             const std::string at = "[" + std::to_string(i) + "]";
-            if (d_.Read("WeightLabels" + at, "Visible") == "true") total += std::int64_t(1) << (31 - i);
+            const bool on = d_.Read("WeightLabels" + at, "Visible") == "true";
+            if (on) total += std::int64_t(1) << (31 - i);
+            // A position is on exactly while its indicator is not silver, in play or not.
+            if ((d_.Read("IndicatorDiscs" + at, "Color") != "clSilver") != on)
+                return Mismatch{"IndicatorDiscs" + at + " Color " + (on ? "not clSilver, as its weight is shown" : "clSilver"),
+                                d_.Read("IndicatorDiscs" + at, "Color")};
             const std::string inPlay = i >= 32 - n ? "true" : "false";
             for (const char* table : {"WhiteDiscs", "NavyDiscs", "IndicatorDiscs", "PositionButtons", "BaseLabels"})
                 if (const std::string got = d_.Read(table + at, "Visible"); got != inPlay)
