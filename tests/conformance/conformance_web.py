@@ -3,9 +3,12 @@
 input through the DevTools protocol (tests/web/cdp.py), and what the page shows read back from
 its elements, its pixels (a brush's colour), its accessibility tree and its live region. The
 page is loaded afresh for every case. The cases are read and run as the C++ runner does
-(runner.cpp); this file is the page's driver and that runner again in Python.
+(runner.cpp); this file is the page's driver and that runner again in Python. With --engine
+firefox or webkit the same input goes through those engines' own automation (tests/web/engines.py);
+their accessibility trees are not read.
 
-    conformance_web.py --page build/web/lumetra.html --places .../designed_places --cases cases.txt [--only TEXT]
+    conformance_web.py --page build/web/lumetra.html --places .../designed_places --cases cases.txt \
+                       [--engine chromium|firefox|webkit] [--only TEXT]
 """
 
 import argparse
@@ -20,6 +23,7 @@ import time
 WEB_TESTS = pathlib.Path(__file__).resolve().parent.parent / "web"
 sys.path.insert(0, str(WEB_TESTS))
 import cdp  # noqa: E402
+import engines  # noqa: E402
 from page_reading import board_faults, helpers, locator, png_pixel  # noqa: E402
 
 COLOURS = {(192, 192, 192): "clSilver", (255, 255, 0): "clYellow", (255, 0, 0): "clRed", (0, 128, 0): "clGreen",
@@ -74,8 +78,8 @@ class NotHere(Exception):
 
 
 class PageDriver:
-    def __init__(self, browser, url, places):
-        self.b, self.url, self.places = browser, url, places
+    def __init__(self, browser, url, places, chromium):
+        self.b, self.url, self.places, self.chromium = browser, url, places, chromium
         self.buttons = [locator(self.designed("PositionButtons", i)) for i in range(32)]
         self.pointer = None
 
@@ -190,6 +194,8 @@ class PageDriver:
         return nodes["nodes"][0] if nodes["nodes"] else None
 
     def accessible(self, name, what):
+        if not self.chromium:
+            raise NotHere("the accessibility tree is read through Chromium's protocol only")
         self.b.send("Accessibility.enable")
         node = self.ax_node(f"lumetraConformance.accessible({json.dumps(self.locator(name))})")
         if node is None:
@@ -211,9 +217,11 @@ class PageDriver:
         (the live region is emptied and then filled), or as they are after 3 s."""
         deadline = time.monotonic() + 3
         while True:
-            self.b.send("Accessibility.enable")
-            node = self.ax_node("document.activeElement")
-            said = self.js("lumetraConformance.live()") + " | " + (node or {}).get("description", {}).get("value", "")
+            said = self.js("lumetraConformance.live()")
+            if self.chromium:
+                self.b.send("Accessibility.enable")
+                node = self.ax_node("document.activeElement")
+                said += " | " + (node or {}).get("description", {}).get("value", "")
             if words in said or time.monotonic() > deadline:
                 return said
             time.sleep(0.05)
@@ -359,6 +367,7 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--places", required=True, help="the designed_places program")
     parser.add_argument("--cases", required=True)
+    parser.add_argument("--engine", choices=("chromium", "firefox", "webkit"), default="chromium")
     parser.add_argument("--only", default="", help="run the cases whose title holds this text")
     args = parser.parse_args()
     if not pathlib.Path(args.page).is_file():
@@ -368,8 +377,9 @@ def main():
     places = json.loads(subprocess.run([args.places], capture_output=True, text=True, timeout=60, check=True).stdout)
     cdp.stop_on_sigterm()
     passed = failed = not_run = 0
-    with cdp.Browser(timeout=30) as browser:
-        d = PageDriver(browser, pathlib.Path(args.page).resolve().as_uri(), places)
+    browsers = {"chromium": cdp.Browser, "firefox": engines.Firefox, "webkit": engines.WebKit}
+    with browsers[args.engine](timeout=30) as browser:
+        d = PageDriver(browser, pathlib.Path(args.page).resolve().as_uri(), places, args.engine == "chromium")
         for title, lines in read_cases(args.cases):
             if args.only not in title:
                 continue
