@@ -5,7 +5,7 @@
 # build/web/lumetra.html.
 add_executable(lumetra web_main.cpp lumetra_run.cpp)
 target_compile_definitions(lumetra PRIVATE LUMETRA_APP_ID="${LUMETRA_APP_ID}")
-target_link_libraries(lumetra PRIVATE window vcl_web)
+target_link_libraries(lumetra PRIVATE window vcl_${LUMETRA_BACKEND})
 target_link_options(lumetra PRIVATE
   -sENVIRONMENT=web
   -sFILESYSTEM=0            # the program reads no files: its faces and icons are compiled in

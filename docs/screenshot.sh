@@ -18,13 +18,7 @@ unset QT_QPA_PLATFORM
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Lumetra$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window named Lumetra appeared"; exit 1; }
+window=$("$root/tools/wait-for-window" Lumetra "$pid") || exit 1
 sleep 1  # the first frame painted and the focus on its first button
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"

@@ -5,7 +5,10 @@
 #include "vcl/form.h"
 #include "vcl/up_down.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace vcl {
 
@@ -99,6 +102,31 @@ public:
     }
 };
 
+int clockMs = 0;
+
+class FakeTimer;
+std::vector<FakeTimer*>& Timers() {
+    static std::vector<FakeTimer*> timers;
+    return timers;
+}
+
+class FakeTimer : public backend::Timer {
+public:
+    explicit FakeTimer(std::function<void()> elapsed) : elapsed_(std::move(elapsed)) { Timers().push_back(this); }
+    ~FakeTimer() override { std::erase(Timers(), this); }
+    void Start(int ms) override { due_ = clockMs + ms; }
+    void Stop() override { due_.reset(); }
+    std::optional<int> Due() const { return due_; }
+    void Elapse() {
+        due_.reset();
+        elapsed_();
+    }
+
+private:
+    std::function<void()> elapsed_;
+    std::optional<int> due_;
+};
+
 class FakeBackend : public backend::Backend {
 public:
     TTextExtent MeasureText(const TFont&, const std::string& text) override {
@@ -106,6 +134,9 @@ public:
     }
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind, TWinControl& control) override {
         return std::make_unique<FakeWindow>(control);
+    }
+    std::unique_ptr<backend::Timer> CreateTimer(std::function<void()> elapsed) override {
+        return std::make_unique<FakeTimer>(std::move(elapsed));
     }
     void VisibilityChanged(const TControl&) override {}
     void CaptionChanged(const TControl& control, const std::string& before) override {
@@ -134,6 +165,19 @@ std::string Format(const char* format, auto... values) {
 }
 
 }  // namespace
+
+void testing::AdvanceClock(int ms) {
+    const int until = clockMs + ms;
+    for (;;) {
+        FakeTimer* next = nullptr;
+        for (FakeTimer* timer : Timers())
+            if (timer->Due() && *timer->Due() <= until && (!next || *timer->Due() < *next->Due())) next = timer;
+        if (!next) break;
+        clockMs = *next->Due();
+        next->Elapse();
+    }
+    clockMs = until;
+}
 
 backend::Backend& backend::TheBackend() {
     static FakeBackend fake;

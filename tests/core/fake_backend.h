@@ -19,6 +19,9 @@ inline constexpr const char* kProgramFile = "/opt/probe/Lumetra-Probe.bin";
 
 // The window that has the focus in the fake backend, or nullptr.
 backend::NativeWindow*& FocusedWindow();
+// Moves the clock of the fake backend's timers on by ms: each timer that comes due meanwhile
+// calls its function, in the order they come due.
+void AdvanceClock(int ms);
 // What the fake backend was told of, one line each ("FocusLeft Form", "Destroyed Label1").
 std::vector<std::string>& Told();
 

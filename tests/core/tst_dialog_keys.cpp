@@ -6,6 +6,7 @@
 // is still the form's.
 
 #include "vcl/backend.h"
+#include "vcl/bit_btn.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
@@ -112,4 +113,20 @@ TEST(DialogKeys, EnterWouldClickFollowsTheFocus) {
     EXPECT_FALSE(d.form.EnterWouldClick(*d.ok));
     d.edit->SetFocus();
     EXPECT_TRUE(d.form.EnterWouldClick(*d.ok));
+}
+
+// The frame that shows Enter's target is drawn on bitmap buttons only: a plain button that
+// Enter would click, as the Default or with the focus, keeps its face.
+TEST(DialogKeys, OnlyABitmapButtonShowsTheEnterFrame) {
+    Dialog d;
+    auto* next = d.Make<TBitBtn>("Weiter");
+    next->SetKind(TBitBtnKind::bkOK);  // a Default button too
+    EXPECT_TRUE(next->ShowsEnterFrame());
+    EXPECT_FALSE(d.ok->ShowsEnterFrame());
+    d.cancel->SetFocus();
+    EXPECT_TRUE(d.form.EnterWouldClick(*d.cancel));
+    EXPECT_FALSE(d.cancel->ShowsEnterFrame());
+    EXPECT_FALSE(next->ShowsEnterFrame());
+    next->SetFocus();
+    EXPECT_TRUE(next->ShowsEnterFrame());
 }

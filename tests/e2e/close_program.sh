@@ -30,14 +30,7 @@ unset QT_QPA_PLATFORM  # the real X server, not the offscreen one of the unit te
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Lumetra$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window appeared"; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window named Lumetra appeared"; exit 1; }
+window=$("$(dirname "$0")/../../tools/wait-for-window" Lumetra "$pid") || exit 1
 sleep 0.5  # let the program finish starting: the focus goes to its first button
 
 if [ -n "${LUMETRA_E2E_SCREEN:-}" ]; then

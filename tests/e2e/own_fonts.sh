@@ -23,13 +23,7 @@ trap 'rm -f "$log"' EXIT
 strace -f -qq -e trace=open,openat,stat,newfstatat,access -o "$log" "$program" &
 pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Lumetra$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { kill "$pid"; echo "no window named Lumetra appeared"; exit 1; }
+window=$("$(dirname "$0")/../../tools/wait-for-window" Lumetra "$pid") || { kill "$pid" 2>/dev/null; exit 1; }
 sleep 0.5
 # The window is gone as soon as the key goes down; sending the release fails.
 xdotool key --window "$window" c 2>/dev/null || true

@@ -23,6 +23,7 @@ unset QT_QPA_PLATFORM  # the real X server
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
+tools=$(dirname "$0")/../../tools
 
 # run NAME REDIRECTION [ENV SETTING...]: starts the program through env(1) with the settings and
 # the shell redirection given (e.g. '>&-'), closes it by C; stderr, if open, goes to $scratch/stderr.
@@ -33,12 +34,7 @@ run() {
   : >"$scratch/stderr"
   eval "\"\${command[@]}\" 2>\"\$scratch/stderr\" $redirection &"
   pid=$!
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Lumetra$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  window=$("$tools/wait-for-window" Lumetra "$pid" 2>/dev/null) || true
   if [ -z "$window" ]; then
     echo "FAIL ($name): no window appeared"
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null

@@ -2,7 +2,8 @@
 // The up-down control's click-event contract: one event per step, one step at a time also while
 // an arrow is held, Position already new when the event fires, no event at the ends, none when
 // the program sets Position, none while disabled; and the held arrow: ended by the left
-// button's release alone, paused while the pointer is off the arrow it pressed.
+// button's release alone, paused while the pointer is off the arrow it pressed, also when it left
+// with no move heard.
 
 #include "tests/support/test_application.h"
 
@@ -170,6 +171,23 @@ private slots:
         f.Move(f.Up());
         QVERIFY(f.Pauses(seen));
         for (std::size_t i = 0; i < f.events.size(); ++i) QCOMPARE(f.events[i], std::pair(int(i) + 2, TUDBtnType::btNext));
+    }
+
+    // The pointer can leave with no move the widget hears (a window comes up over it, the desktop
+    // takes the pointer): the held arrow pauses all the same, and goes on once the pointer is back.
+    void leftWithNoMoveItPauses() {
+        UpDownForm f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.Window()));
+        std::size_t seen = 0;
+        f.Press(Qt::LeftButton, f.Up());
+        QVERIFY(f.StepsOn(seen));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(f.Widget(), &leave);
+        QVERIFY(f.Pauses(seen));
+        f.Move(f.Up() + QPoint(1, 1));  // (a move to where the pointer was is no move)
+        QVERIFY(f.StepsOn(seen));
+        f.Release(Qt::LeftButton, f.Up());
+        QVERIFY(f.Pauses(seen));
     }
 };
 

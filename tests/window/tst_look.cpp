@@ -42,8 +42,8 @@ private slots:
     void cleanup() { RestoreWindow(); }
 
     // The window's brush fills the margins beside Panel1 and the strip above the status bar in
-    // silver, whatever colour the desktop gives button faces; the panel and the status bar keep
-    // the button face.
+    // silver; the panel and the status bar keep the program's button face, also when the
+    // desktop's palette gives button faces another colour.
     void silverMargins_data() {
         QTest::addColumn<QColor>("buttonFace");
         QTest::newRow("desktop's button face") << QColor();
@@ -60,7 +60,7 @@ private slots:
         const QImage image = GrabWindow();
         QApplication::setPalette(saved);
 
-        const QRgb face = buttonFace.isValid() ? buttonFace.rgb() : Rgb(clBtnFace);
+        const QRgb face = Rgb(clBtnFace);
         QVERIFY(face != Rgb(clSilver));
         const QPoint margins[] = {{0, 0}, {4, 300}, {7, 576}, {600, 4}, {1153, 300}, {1168, 100},
                                   {600, 577}, {20, 586}, {1100, 586}};

@@ -26,6 +26,11 @@ void TButton::SetDefault(bool value) {
     Invalidate();
 }
 
+bool TButton::ShowsEnterFrame() const {
+    const TForm* form = ParentForm();
+    return HasGlyph() && form && form->EnterWouldClick(*this);
+}
+
 std::string TButton::AccessibleCaption() const {
     std::string shown;
     for (std::size_t i = 0; i < caption_.size(); ++i) {

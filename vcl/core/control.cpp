@@ -2,6 +2,7 @@
 #include "vcl/control.h"
 
 #include "vcl/backend.h"
+#include "vcl/client_canvas.h"
 
 #include <algorithm>
 
@@ -227,6 +228,23 @@ void TWinControl::InvalidateRect(const TRect& rect) { native_->InvalidateClient(
 namespace backend {
 
 void NativeWindow::PaintBackground(TCanvas& canvas) const { control_.PaintBackground(canvas); }
+
+// A panel holds some two hundred controls and a click repaints a few small areas: the cheap
+// tests come first, and only a control drawn in the exposed area is asked what it is.
+void NativeWindow::PaintClient(ClientCanvas& canvas) const {
+    control_.PaintBackground(canvas);
+    for (int i = 0; i < control_.ControlCount(); ++i) {
+        const TControl* child = control_.Controls(i);
+        if (!child->Visible()) continue;
+        const TRect bounds = child->BoundsRect();
+        if (!canvas.Exposed(bounds)) continue;
+        const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
+        if (!graphic) continue;
+        canvas.EnterChild(bounds);
+        graphic->Paint(canvas);
+        canvas.LeaveChild();
+    }
+}
 void NativeWindow::ClientResized() const { control_.AlignControls(); }
 
 }  // namespace backend

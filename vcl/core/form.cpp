@@ -207,4 +207,15 @@ void backend::FocusMoved(const TForm* oldForm, const TWinControl* old, const TFo
         if (form) Repaint(*form, TWinControl::TDialogKey::DefaultEnter);
 }
 
+TRect backend::FitOnScreen(const TRect& designed, const TRect& area) {
+    const bool fits = designed.Left >= area.Left && designed.Top >= area.Top && designed.Right <= area.Right &&
+                      designed.Bottom <= area.Bottom;
+    if (fits) return designed;
+    const int width = std::min(designed.Width(), area.Width());
+    const int height = std::min(designed.Height(), area.Height());
+    const int left = std::clamp(designed.Left, area.Left, area.Right - width);
+    const int top = std::clamp(designed.Top, area.Top, area.Bottom - height);
+    return {left, top, left + width, top + height};
+}
+
 }  // namespace vcl

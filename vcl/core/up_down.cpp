@@ -14,6 +14,8 @@ TUpDown::TUpDown(TComponent* owner) : TWinControl(owner) {
     SetBounds(0, 0, 17, 25);
 }
 
+TUpDown::~TUpDown() = default;
+
 void TUpDown::SetMin(std::int16_t value) {
     min_ = value;
     position_ = std::max(position_, min_);
@@ -44,6 +46,47 @@ void TUpDown::Step(TUDBtnType button) {
     detail::Invoke([&] {
         if (OnClick) OnClick(this, button);
     });
+}
+
+void TUpDown::ArrowPressed(TUDBtnType arrow) {
+    if (held_ || !Enabled()) return;
+    held_ = arrow;
+    overHeld_ = true;
+    Invalidate();
+    if (!repeat_) repeat_ = backend::TheBackend().CreateTimer([this] { Repeat(); });
+    repeat_->Start(kRepeatDelayMs);
+    Step(arrow);
+}
+
+void TUpDown::PointerOver(std::optional<TUDBtnType> arrow) {
+    if (!held_ || (arrow == held_) == overHeld_) return;
+    overHeld_ = !overHeld_;
+    Invalidate();
+}
+
+void TUpDown::ArrowReleased() {
+    if (!held_) return;
+    repeat_->Stop();
+    held_.reset();
+    overHeld_ = false;
+    Invalidate();
+}
+
+// The timer runs on while the pointer is off the held arrow, so that the steps go on at the
+// same rate when it comes back.
+void TUpDown::Repeat() {
+    repeat_->Start(kRepeatIntervalMs);
+    if (overHeld_) Step(*held_);
+}
+
+void TUpDown::VisibleChanged() {
+    TWinControl::VisibleChanged();
+    if (!Visible()) ArrowReleased();
+}
+
+void TUpDown::EnabledChanged() {
+    TWinControl::EnabledChanged();
+    if (!Enabled()) ArrowReleased();
 }
 
 }  // namespace vcl

@@ -5,7 +5,6 @@
 #include "glyph_icon.h"
 #include "qt_values.h"
 #include "vcl/bit_btn.h"
-#include "vcl/form.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -75,8 +74,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
     style()->drawItemText(&painter, captionArea, textFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
 
     // The extra frame while Enter would click the button.
-    const TForm* form = button_->ParentForm();
-    if (form && form->EnterWouldClick(*button_)) {
+    if (button_->ShowsEnterFrame()) {
         painter.setPen(QPen(ToQColor(clWindowFrame), 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -99,9 +99,8 @@ std::pair<QWidget*, QWidget*> MakeWidgets(TWinControl& form) {
     return {window, client};
 }
 
-// The window's outer rectangle on the screen: the designed one when it fits the available area
-// of the screen it lies on, else moved and shrunk to fit that area, so that every control stays
-// reachable through the scroll bars. The screen is one of the desktop the program was started
+// The window's outer rectangle on the screen, fitted to the available area of the screen it lies
+// on (see backend::FitOnScreen). The screen is one of the desktop the program was started
 // on (the display's default screen, :N.0 or the one DISPLAY names): of its monitors, the one at
 // the designed place, or else the default one; the window is put on it. A display of several X
 // screens has one desktop per screen, each with coordinates of its own, so the designed place
@@ -113,12 +112,10 @@ QRect PlaceOnScreen(QWidget& window, const QRect& designed) {
     if (!screen) screen = home;
     window.setScreen(screen);
     const QRect area = screen->availableGeometry();
-    if (area.contains(designed)) return designed;
-    const int width = std::min(designed.width(), area.width());
-    const int height = std::min(designed.height(), area.height());
-    const int left = std::clamp(designed.left(), area.left(), area.left() + area.width() - width);
-    const int top = std::clamp(designed.top(), area.top(), area.top() + area.height() - height);
-    return {left, top, width, height};
+    const TRect placed = backend::FitOnScreen({designed.left(), designed.top(), designed.left() + designed.width(),
+                                               designed.top() + designed.height()},
+                                              {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    return {placed.Left, placed.Top, placed.Width(), placed.Height()};
 }
 
 }  // namespace

@@ -13,11 +13,37 @@
 #include "vcl/button.h"
 #include "widget_host.h"
 
+#include <QTimer>
+
+#include <utility>
+
 namespace vcl {
 
 namespace detail {
 
+namespace {
+
+// A single-shot QTimer: it fires from the event loop, between two input events.
+class QtTimer : public backend::Timer {
+public:
+    explicit QtTimer(std::function<void()> elapsed) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(elapsed));
+    }
+    void Start(int ms) override { timer_.start(ms); }
+    void Stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
 TTextExtent QtBackend::MeasureText(const TFont& font, const std::string& text) { return detail::MeasureText(font, text); }
+
+std::unique_ptr<backend::Timer> QtBackend::CreateTimer(std::function<void()> elapsed) {
+    return std::make_unique<QtTimer>(std::move(elapsed));
+}
 
 std::unique_ptr<backend::NativeWindow> QtBackend::CreateWindow(backend::WindowKind kind, TWinControl& control) {
     switch (kind) {

@@ -11,6 +11,7 @@ class QtBackend : public backend::Backend {
 public:
     TTextExtent MeasureText(const TFont& font, const std::string& text) override;
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind kind, TWinControl& control) override;
+    std::unique_ptr<backend::Timer> CreateTimer(std::function<void()> elapsed) override;
 
     void VisibilityChanged(const TControl& control) override;
     void CaptionChanged(const TControl& control, const std::string& before) override;

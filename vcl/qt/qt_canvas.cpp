@@ -5,12 +5,30 @@
 #include "qt_values.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 namespace vcl::detail {
+
+QtCanvas::QtCanvas(QPainter& painter, const QRegion* exposed)
+    : painter_(painter), exposed_(exposed), exposedBounds_(exposed ? exposed->boundingRect() : QRect()) {}
+
+// The bounding box first, then the region itself: a switch repaints small, distant areas.
+bool QtCanvas::Exposed(const TRect& area) const {
+    const QRect rect(area.Left, area.Top, area.Width(), area.Height());
+    return !exposed_ || (exposedBounds_.intersects(rect) && exposed_->intersects(rect));
+}
+
+void QtCanvas::EnterChild(const TRect& bounds) {
+    painter_.save();
+    painter_.setClipRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    painter_.translate(bounds.Left, bounds.Top);
+}
+
+void QtCanvas::LeaveChild() { painter_.restore(); }
 
 void QtCanvas::FillRect(const TRect& rect, TColor color) {
     painter_.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), ToQColor(color));

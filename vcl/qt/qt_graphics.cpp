@@ -6,9 +6,7 @@
 #include "font_faces.h"
 #include "qt_values.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QPalette>
 
 #include <algorithm>
 #include <map>
@@ -16,21 +14,6 @@
 #include <cmath>
 
 namespace vcl {
-
-TColor ColorToRGB(TColor color) {
-    if ((std::uint32_t(color) & 0xFF000000u) != 0xFF000000u) return color & 0x00FFFFFF;
-    const QPalette palette = QApplication::palette();
-    QColor c;
-    switch (color & 0xFF) {
-    case 8: c = palette.color(QPalette::WindowText); break;
-    case 15: c = palette.color(QPalette::Button); break;
-    case 16: c = palette.color(QPalette::Dark); break;
-    case 20: c = palette.color(QPalette::Light); break;
-    case 21: c = palette.color(QPalette::Shadow); break;
-    default: c = Qt::black; break;  // the window frame, and any other system colour
-    }
-    return RGB(c.red(), c.green(), c.blue());
-}
 
 namespace {
 

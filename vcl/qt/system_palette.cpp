@@ -1,54 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system_palette.h"
 
+#include "qt_values.h"
+#include "vcl/system_colors.h"
+
 #include <iterator>
 
 namespace vcl::detail {
 
 namespace {
 
-// The light grey palette of the Fusion style, which the window's look was designed against.
-// Written out rather than asked of the style: the style's own palette follows the platform
-// theme, and under a dark desktop theme it turns dark.
-struct RoleColors {
-    QPalette::ColorRole role;
-    QRgb normal;    // active and inactive windows alike
-    QRgb disabled;
+// The toolkit's role for each of the program's, in the order of backend::ColorRole.
+constexpr QPalette::ColorRole kQtRoles[] = {
+    QPalette::WindowText, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
+    QPalette::Mid, QPalette::Text, QPalette::BrightText, QPalette::ButtonText, QPalette::Base,
+    QPalette::Window, QPalette::Shadow, QPalette::Highlight, QPalette::HighlightedText, QPalette::Link,
+    QPalette::LinkVisited, QPalette::AlternateBase, QPalette::ToolTipBase, QPalette::ToolTipText,
+    QPalette::PlaceholderText,
 };
-const RoleColors kRoles[] = {
-    {QPalette::WindowText, 0x000000, 0xbebebe},
-    {QPalette::Button, 0xefefef, 0xefefef},
-    {QPalette::Light, 0xffffff, 0xffffff},
-    {QPalette::Midlight, 0xcacaca, 0xcacaca},
-    {QPalette::Dark, 0x9f9f9f, 0xbebebe},
-    {QPalette::Mid, 0xb8b8b8, 0xb8b8b8},
-    {QPalette::Text, 0x000000, 0xbebebe},
-    {QPalette::BrightText, 0xffffff, 0xffffff},
-    {QPalette::ButtonText, 0x000000, 0xbebebe},
-    {QPalette::Base, 0xffffff, 0xefefef},
-    {QPalette::Window, 0xefefef, 0xefefef},
-    {QPalette::Shadow, 0x767676, 0xb1b1b1},
-    {QPalette::Highlight, 0x308cc6, 0x919191},
-    {QPalette::HighlightedText, 0xffffff, 0xffffff},
-    {QPalette::Link, 0x0000ff, 0x0000ff},
-    {QPalette::LinkVisited, 0xff00ff, 0xff00ff},
-    {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7},
-    {QPalette::NoRole, 0x000000, 0x000000},
-    {QPalette::ToolTipBase, 0xffffdc, 0xffffdc},
-    {QPalette::ToolTipText, 0x000000, 0x000000},
-    {QPalette::PlaceholderText, 0x000000, 0x000000},
-};
-static_assert(std::size(kRoles) == QPalette::NColorRoles, "a colour for every role");
+// NoRole, the one role without a colour of the program's, stays black.
+static_assert(std::size(kQtRoles) + 1 == QPalette::NColorRoles, "a colour for every role");
 
 }  // namespace
 
 QPalette SystemPalette() {
     QPalette palette;
-    for (const RoleColors& r : kRoles) {
-        palette.setColor(QPalette::Active, r.role, QColor(r.normal));
-        palette.setColor(QPalette::Inactive, r.role, QColor(r.normal));
-        palette.setColor(QPalette::Disabled, r.role, QColor(r.disabled));
+    for (const backend::RoleColors& r : backend::SystemColors()) {
+        const QPalette::ColorRole role = kQtRoles[std::size_t(r.Role)];
+        palette.setColor(QPalette::Active, role, ToQColor(r.Normal));
+        palette.setColor(QPalette::Inactive, role, ToQColor(r.Normal));
+        palette.setColor(QPalette::Disabled, role, ToQColor(r.Disabled));
     }
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::NoRole, Qt::black);
     return palette;
 }
 

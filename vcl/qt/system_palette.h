@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The system colours the window is designed in (button face, window text, bevels, selection),
-// fixed in the program: the desktop's theme, dark or light, never reaches them.
+// The program's system colours (vcl/system_colors.h) as the toolkit's palette.
 
 #include <QPalette>
 

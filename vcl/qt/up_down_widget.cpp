@@ -7,46 +7,38 @@
 
 namespace vcl::detail {
 
-UpDownWidget::UpDownWidget(TUpDown& upDown) : upDown_(&upDown) {
-    setFocusPolicy(Qt::NoFocus);
-    repeat_.setSingleShot(false);
-    connect(&repeat_, &QTimer::timeout, this, [this] {
-        repeat_.setInterval(TUpDown::kRepeatIntervalMs);
-        if (pressed_ && underMouse_) upDown_->Step(*pressed_);
-    });
-}
+UpDownWidget::UpDownWidget(TUpDown& upDown) : upDown_(&upDown) { setFocusPolicy(Qt::NoFocus); }
 
 void UpDownWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    pressed_ = HalfAt(event->position().toPoint());
-    underMouse_ = true;
-    update();
-    repeat_.start(TUpDown::kRepeatDelayMs);
-    upDown_->Step(*pressed_);
+    if (const std::optional<TUDBtnType> arrow = ArrowAt(event->position().toPoint())) upDown_->ArrowPressed(*arrow);
 }
 
-// Off the arrow it pressed, the pointer pauses the repeat (the timer runs on but steps nothing);
-// back over that arrow, the steps go on, as the platform's own up-down does.
-void UpDownWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_) return;
-    const bool under = rect().contains(event->position().toPoint()) &&
-                       HalfAt(event->position().toPoint()) == *pressed_;
-    if (under != underMouse_) underMouse_ = under, update();
-}
+// While a button is down the widget hears every move, also off it.
+void UpDownWidget::mouseMoveEvent(QMouseEvent* event) { upDown_->PointerOver(ArrowAt(event->position().toPoint())); }
 
 // The left button holds the arrow: another button pressed and released meanwhile changes nothing.
 // Wherever the left button goes up, the widget hears it (it has the mouse until every button is
-// up), and the repeat ends.
+// up), and the hold ends.
 void UpDownWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) Release();
+    if (event->button() == Qt::LeftButton) upDown_->ArrowReleased();
 }
 
+// The pointer can leave with no move heard: a window comes up over the widget, or the desktop
+// takes the pointer for itself. Off the widget, a held arrow steps no more until the pointer is
+// back over it.
+void UpDownWidget::leaveEvent(QEvent* event) {
+    upDown_->PointerOver(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+// Disabled or hidden (also with a parent), the widget takes no more input: the hold ends.
 void UpDownWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) Release();
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) upDown_->ArrowReleased();
     QWidget::changeEvent(event);
 }
 
-void UpDownWidget::hideEvent(QHideEvent*) { Release(); }
+void UpDownWidget::hideEvent(QHideEvent*) { upDown_->ArrowReleased(); }
 
 void UpDownWidget::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
@@ -55,7 +47,8 @@ void UpDownWidget::paintEvent(QPaintEvent*) {
     PaintArrow(painter, QRect(0, half, width(), height() - half), TUDBtnType::btPrev, QStyle::PE_IndicatorArrowDown);
 }
 
-TUDBtnType UpDownWidget::HalfAt(QPoint point) const {
+std::optional<TUDBtnType> UpDownWidget::ArrowAt(QPoint point) const {
+    if (!rect().contains(point)) return std::nullopt;
     return point.y() < height() / 2 ? TUDBtnType::btNext : TUDBtnType::btPrev;
 }
 
@@ -64,17 +57,11 @@ void UpDownWidget::PaintArrow(QStylePainter& painter, const QRect& area, TUDBtnT
     QStyleOptionButton option;
     option.initFrom(this);
     option.rect = area;
-    const bool down = pressed_ == which && underMouse_;
-    option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.state |= upDown_->ShownPressed() == which ? QStyle::State_Sunken : QStyle::State_Raised;
     painter.drawPrimitive(QStyle::PE_PanelButtonBevel, option);
     QStyleOption arrowOption = option;
     arrowOption.rect = area.adjusted(area.width() / 4, area.height() / 4, -area.width() / 4, -area.height() / 4);
     painter.drawPrimitive(arrow, arrowOption);
-}
-
-void UpDownWidget::Release() {
-    repeat_.stop();
-    if (pressed_) pressed_.reset(), update();
 }
 
 }  // namespace vcl::detail

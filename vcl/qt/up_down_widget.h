@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget of an up-down: two arrow buttons stacked, up in the upper half, down in the lower.
-// Pressing one steps the control once and, while it is held, repeats the step on a timer.
+// It tells the control where the left button and the pointer are; the control steps and times
+// the repeat while an arrow is held, and says which arrow to draw pressed.
 
 #include "vcl/up_down.h"
 
 #include <QStyle>
-#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -23,19 +23,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TUDBtnType HalfAt(QPoint point) const;
+    // The arrow at point, or none off the widget.
+    std::optional<TUDBtnType> ArrowAt(QPoint point) const;
     void PaintArrow(QStylePainter& painter, const QRect& area, TUDBtnType which, QStyle::PrimitiveElement arrow);
-    void Release();
 
     TUpDown* upDown_;
-    QTimer repeat_;
-    std::optional<TUDBtnType> pressed_;
-    bool underMouse_ = false;
 };
 
 }  // namespace vcl::detail

@@ -103,26 +103,8 @@ void WidgetHost::FocusWidgetByKey(QWidget* widget, bool forward) {
 }
 
 void WidgetHost::PaintClient(QPainter& painter, const QRegion& exposed) const {
-    QtCanvas canvas(painter);
-    PaintBackground(canvas);
-    // A panel holds some two hundred controls and a click repaints a few small areas: the cheap
-    // tests come first, and only a control drawn in the exposed area is asked what it is.
-    const QRect bounds = exposed.boundingRect();
-    const TWinControl& control = Control();
-    for (int i = 0; i < control.ControlCount(); ++i) {
-        const TControl* child = control.Controls(i);
-        if (!child->Visible()) continue;
-        const QRect area(child->Left(), child->Top(), child->Width(), child->Height());
-        // The bounding box first, then the region itself: a switch repaints small, distant areas.
-        if (!bounds.intersects(area) || !exposed.intersects(area)) continue;
-        const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
-        if (!graphic) continue;
-        painter.save();
-        painter.setClipRect(area);
-        painter.translate(area.topLeft());
-        graphic->Paint(canvas);
-        painter.restore();
-    }
+    QtCanvas canvas(painter, &exposed);
+    NativeWindow::PaintClient(canvas);
 }
 
 void WidgetHost::Realign() const { ClientResized(); }

@@ -8,19 +8,6 @@
 
 namespace vcl {
 
-// The system colours of the light grey palette the window's look was designed against, the
-// same on every desktop and in every browser.
-TColor ColorToRGB(TColor color) {
-    if ((std::uint32_t(color) & 0xFF000000u) != 0xFF000000u) return color & 0x00FFFFFF;
-    switch (color & 0xFF) {
-    case 15: return RGB(0xef, 0xef, 0xef);  // button face
-    case 16: return RGB(0x9f, 0x9f, 0x9f);  // button shadow
-    case 20: return RGB(0xff, 0xff, 0xff);  // button highlight
-    case 21: return RGB(0x76, 0x76, 0x76);  // dark shadow
-    default: return clBlack;                // window text, the window frame and any other
-    }
-}
-
 namespace web {
 
 int Rgb(TColor color) {
@@ -44,6 +31,15 @@ void PageCanvas::TextOut(int x, int y, const std::string& text, const TFont& fon
 void PageCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
     page::Ellipse(r.Left, r.Top, r.Width(), r.Height(), Rgb(brush), Rgb(pen));
+}
+
+bool PageCanvas::Exposed(const TRect& a) const {
+    return a.Left < exposed_.Right && exposed_.Left < a.Right && a.Top < exposed_.Bottom && exposed_.Top < a.Bottom;
+}
+
+void PageCanvas::EnterChild(const TRect& bounds) {
+    page::Origin(bounds.Left, bounds.Top);
+    width_ = bounds.Width(), height_ = bounds.Height();
 }
 
 void FaceProbe::FillRect(const TRect& r, TColor color) {

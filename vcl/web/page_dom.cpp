@@ -7,7 +7,8 @@
 
 // Each call goes to the browser side's function of the same name (LumetraPage in page_runtime.js).
 
-EM_JS(void, lumetra_start, (int delay, int interval), { LumetraPage.start(delay, interval); });
+EM_JS(void, lumetra_start, (), { LumetraPage.start(); });
+EM_JS(void, lumetra_set_colors, (const char* declarations), { LumetraPage.setColors(UTF8ToString(declarations)); });
 EM_JS(void, lumetra_shown, (), { LumetraPage.shown(); });
 EM_JS(void, lumetra_end, (), { LumetraPage.end(); });
 EM_JS(int, lumetra_add_face, (const char* family, const unsigned char* bytes, int size, int weight, int italic),
@@ -55,7 +56,8 @@ EM_JS(int, lumetra_focused_item, (int n), { return LumetraPage.focusedItem(n); }
 EM_JS(void, lumetra_focus_item, (int n, int index), { LumetraPage.focusItem(n, index); });
 EM_JS(void, lumetra_set_item_geometry, (int n, int index, int left, int top, int width, int height),
       { LumetraPage.setItemGeometry(n, index, left, top, width, height); });
-EM_JS(int, lumetra_pressed_half, (int n), { return LumetraPage.pressedHalf(n); });
+EM_JS(void, lumetra_start_timer, (int id, int ms), { LumetraPage.startTimer(id, ms); });
+EM_JS(void, lumetra_stop_timer, (int id), { LumetraPage.stopTimer(id); });
 EM_JS(void, lumetra_set_title, (int n, const char* title), { LumetraPage.setTitle(n, UTF8ToString(title)); });
 EM_JS(void, lumetra_set_icon, (const unsigned char* rgba, int width, int height), { LumetraPage.setIcon(rgba, width, height); });
 EM_JS(void, lumetra_set_scroll_range, (int n, int width, int height), { LumetraPage.setScrollRange(n, width, height); });
@@ -81,7 +83,8 @@ EM_JS(void, lumetra_show_error, (const char* caption, const char* text),
 
 namespace vcl::web::page {
 
-void Start(int repeatDelayMs, int repeatIntervalMs) { lumetra_start(repeatDelayMs, repeatIntervalMs); }
+void Start() { lumetra_start(); }
+void SetColors(const std::string& declarations) { lumetra_set_colors(declarations.c_str()); }
 void Shown() { lumetra_shown(); }
 void End() { lumetra_end(); }
 
@@ -131,7 +134,8 @@ void FocusItem(int element, int index) { lumetra_focus_item(element, index); }
 void SetItemGeometry(int element, int index, int left, int top, int width, int height) {
     lumetra_set_item_geometry(element, index, left, top, width, height);
 }
-int PressedHalf(int element) { return lumetra_pressed_half(element); }
+void StartTimer(int id, int ms) { lumetra_start_timer(id, ms); }
+void StopTimer(int id) { lumetra_stop_timer(id); }
 
 void SetTitle(int element, const std::string& title) { lumetra_set_title(element, title.c_str()); }
 void SetIcon(const unsigned char* rgba, int width, int height) { lumetra_set_icon(rgba, width, height); }

@@ -8,7 +8,10 @@
 
 namespace vcl::web::page {
 
-void Start(int repeatDelayMs, int repeatIntervalMs);
+void Start();
+// The system colours, as CSS custom properties ("--lm-button:#efefef;...") that the page's own
+// styles use.
+void SetColors(const std::string& declarations);
 // The program's forms stand: the page shows them and then starts taking input (see Start in
 // page_events.cpp).
 void Shown();
@@ -55,8 +58,10 @@ void SetItemIndex(int element, int index);
 int FocusedItem(int element);
 void FocusItem(int element, int index);
 void SetItemGeometry(int element, int index, int left, int top, int width, int height);
-// Of an up-down: 1 while its upper half is held down, 2 the lower one, else 0.
-int PressedHalf(int element);
+// Has the page call the program's timer of this number once, after ms (see lumetra_page_timer);
+// started again before that, it waits anew.
+void StartTimer(int id, int ms);
+void StopTimer(int id);
 
 // The page's title and the name of the form's element.
 void SetTitle(int element, const std::string& title);

@@ -3,12 +3,15 @@
 // and the frame to paint. After each, the page's accessibility is brought up to date.
 
 #include "page_accessibility.h"
+#include "page_timers.h"
 #include "page_window.h"
 #include "vcl/button.h"
 #include "vcl/form.h"
 #include "vcl/up_down.h"
 
 #include <emscripten.h>
+
+#include <optional>
 
 namespace {
 
@@ -19,6 +22,9 @@ TWinControl* ControlOf(int element) {
     PageWindow* window = PageWindow::Of(element);
     return window ? &window->Control() : nullptr;
 }
+
+// Only up-downs report arrows.
+TUpDown* UpDownOf(int element) { return static_cast<TUpDown*>(ControlOf(element)); }
 
 // Every call from the page is one input. Handling it can make the page call in again (focusing
 // an element fires its focus event at once): the page's accessibility is brought up to date
@@ -64,11 +70,25 @@ EMSCRIPTEN_KEEPALIVE void lumetra_page_click(int element) {
     if (TWinControl* control = ControlOf(element); control && control->Enabled()) static_cast<TButton*>(control)->Click();
 }
 
-EMSCRIPTEN_KEEPALIVE void lumetra_page_step(int element, int up) {
+// The left button and the pointer on an up-down's arrows (arrow 1 the upper, 2 the lower, 0 off
+// the element); the control steps and times the repeat (web_backend.cpp's timers).
+EMSCRIPTEN_KEEPALIVE void lumetra_page_arrow_pressed(int element, int arrow) {
     Input input;
-    // Only up-downs are stepped by the page.
-    if (TWinControl* control = ControlOf(element); control && control->Enabled())
-        static_cast<TUpDown*>(control)->Step(up ? TUDBtnType::btNext : TUDBtnType::btPrev);
+    if (TUpDown* upDown = UpDownOf(element)) upDown->ArrowPressed(arrow == 1 ? TUDBtnType::btNext : TUDBtnType::btPrev);
+}
+
+EMSCRIPTEN_KEEPALIVE void lumetra_page_pointer_over(int element, int arrow) {
+    if (TUpDown* upDown = UpDownOf(element))
+        upDown->PointerOver(arrow ? std::optional(arrow == 1 ? TUDBtnType::btNext : TUDBtnType::btPrev) : std::nullopt);
+}
+
+EMSCRIPTEN_KEEPALIVE void lumetra_page_arrow_released(int element) {
+    if (TUpDown* upDown = UpDownOf(element)) upDown->ArrowReleased();
+}
+
+EMSCRIPTEN_KEEPALIVE void lumetra_page_timer(int id) {
+    Input input;
+    web::TimerElapsed(id);
 }
 
 EMSCRIPTEN_KEEPALIVE void lumetra_page_invalidate(int element) {

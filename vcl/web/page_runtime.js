@@ -73,7 +73,6 @@ var LumetraPage = (function () {
   var painted = null;     // the part of the window being painted that its canvas covers,
   var originX = 0, originY = 0, marginX = 0, marginY = 0;  // the origin, the canvas beyond it
   var frameAsked = false;
-  var repeat = {delay: 500, interval: 100};
   var started = false;    // the first frame is shown and the program takes input
   var ended = false;
   var icon = null;        // the icon to show once started
@@ -83,6 +82,9 @@ var LumetraPage = (function () {
   var shownYet = false;   // the program's windows stand in the page
   var apart = [];         // until then: its forms' elements
 
+  // The system colours are the program's, set as custom properties (--lm-button, and
+  // --lm-button-off for a disabled control) before any window is made; the other shades are the
+  // desktop style's own, drawn from them.
   var css =
     // The faces are registered with their weight and slant: none is ever made bolder or slanted.
     // A double tap is two taps (two switches of a bit), never a zoom; pinching still zooms.
@@ -94,29 +96,29 @@ var LumetraPage = (function () {
     '.lv:focus{outline:none}' +
     // The look of a push button as the desktop's style draws it: a light face with a soft
     // gradient, a grey frame with rounded corners, darker while pressed.
-    'button.lv{font:inherit;color:#000;border:1px solid #ababab;border-radius:2px;' +
+    'button.lv{font:inherit;color:var(--lm-button-text);border:1px solid #ababab;border-radius:2px;' +
     'background:linear-gradient(#fdfdfd,#ececec);display:flex;align-items:center;justify-content:center;' +
     'white-space:pre;cursor:default}' +
     'button.lv:active:not(:disabled){background:linear-gradient(#dcdcdc,#e4e4e4)}' +
-    'button.lv:disabled{color:#bebebe;border-color:#c4c4c4;pointer-events:none}' +
-    'button.lv.default{outline:1px solid #000;outline-offset:-1px}' +
+    'button.lv:disabled{color:var(--lm-button-text-off);border-color:#c4c4c4;pointer-events:none}' +
+    'button.lv.default{outline:1px solid var(--lm-window-text);outline-offset:-1px}' +
     'button.lv>.lg{width:18px;height:18px;overflow:hidden;flex:none;margin-right:4px;position:relative}' +
     'button.lv>.lg>canvas{position:absolute;left:0;top:0}' +
     'button.lv:disabled>.lg>canvas{left:-18px}' +
     // The dotted mark round the focused control, once a key has moved the focus.
-    '.lm button.lv:focus::after{content:"";position:absolute;inset:3px;border:1px dotted #000;pointer-events:none}' +
-    '.lm div.lv:focus::after{content:"";position:absolute;inset:0;border:1px dotted #000;pointer-events:none}' +
-    '.lm label.lr:focus-within>span{outline:1px dotted #000}' +
-    'label.lr{position:absolute;display:flex;align-items:center;white-space:pre;font:inherit;color:#000}' +
+    '.lm button.lv:focus::after{content:"";position:absolute;inset:3px;border:1px dotted var(--lm-window-text);pointer-events:none}' +
+    '.lm div.lv:focus::after{content:"";position:absolute;inset:0;border:1px dotted var(--lm-window-text);pointer-events:none}' +
+    '.lm label.lr:focus-within>span{outline:1px dotted var(--lm-window-text)}' +
+    'label.lr{position:absolute;display:flex;align-items:center;white-space:pre;font:inherit;color:var(--lm-button-text)}' +
     'label.lr>input{appearance:none;-webkit-appearance:none;margin:0 6px 0 0;position:relative;top:-1px;width:14px;height:14px;flex:none;' +
-    'box-sizing:border-box;border:1px solid #a7a7a7;border-radius:50%;background:#fff;outline:none}' +
-    'label.lr>input:checked{background:radial-gradient(circle,#4b4b4b 0 1.4px,#262626 2px 2.4px,#fff 3.1px)}' +
-    'label.lr>input:disabled{background:#efefef}' +
-    'label.lr.off{color:#bebebe}' +
-    '.le{border:1px solid;border-color:#9f9f9f #fff #fff #9f9f9f}' +
+    'box-sizing:border-box;border:1px solid #a7a7a7;border-radius:50%;background:var(--lm-base);outline:none}' +
+    'label.lr>input:checked{background:radial-gradient(circle,#4b4b4b 0 1.4px,#262626 2px 2.4px,var(--lm-base) 3.1px)}' +
+    'label.lr>input:disabled{background:var(--lm-button)}' +
+    'label.lr.off{color:var(--lm-button-text-off)}' +
+    '.le{border:1px solid;border-color:var(--lm-dark) var(--lm-light) var(--lm-light) var(--lm-dark)}' +
     '.le>input{position:absolute;inset:0;width:100%;height:100%;box-sizing:border-box;margin:0;' +
-    'border:1px solid;border-color:#767676 #efefef #efefef #767676;background:#fff;font:inherit;padding:0 2px;outline:none}' +
-    '.le>input:disabled{background:#efefef;color:#bebebe!important}' +
+    'border:1px solid;border-color:var(--lm-shadow) var(--lm-button) var(--lm-button) var(--lm-shadow);background:var(--lm-base);font:inherit;padding:0 2px;outline:none}' +
+    '.le>input:disabled{background:var(--lm-button);color:var(--lm-text-off)!important}' +
     // Overlays carry a painted control's words for screen readers at its place; the canvas
     // beneath shows it.
     '.lo{position:absolute;color:transparent;overflow:hidden;white-space:pre;pointer-events:none;font-size:1px}' +
@@ -255,42 +257,33 @@ var LumetraPage = (function () {
     if (root) root.classList.toggle('lm', marked);
   }
 
-  // A held arrow of an up-down steps once at the press and then at the repeat rate, for as long
-  // as the left button stays down: another button pressed or let go meanwhile changes nothing
-  // (the browser tells of those as moves of the pointer, with the button that changed). While the
-  // pointer is off the arrow that was pressed the steps pause, and they go on when it comes back;
-  // the left button let go anywhere ends it (the element holds the pointer until then).
+  // A held arrow of an up-down: the page tells the program where the left button and the pointer
+  // are (arrow 1 the upper, 2 the lower, 0 off the element), and the program steps, times the
+  // repeat and has the arrow drawn pressed. Only the left button holds an arrow: another button
+  // pressed or let go meanwhile changes nothing (the browser tells of those as moves of the
+  // pointer, with the button that changed); the left button let go anywhere ends the hold (the
+  // element holds the pointer until then).
   function upDown(r) {
-    var timer = 0, half = 0, inside = false;
+    var held = false;
     function stop() {
-      clearTimeout(timer);
-      timer = 0;
-      if (half) {
-        half = 0;
-        call('invalidate', [r.number]);
-      }
+      if (!held) return;
+      held = false;
+      call('arrow_released', [r.number]);
     }
     function halfAt(e) {
       var box = r.el.getBoundingClientRect();
       return e.clientY - box.top < Math.floor(box.height / 2) ? 1 : 2;
     }
-    function over(e) {
+    function arrowAt(e) {
       var box = r.el.getBoundingClientRect();
-      return e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom && halfAt(e) === half;
-    }
-    function tick() {
-      timer = setTimeout(tick, repeat.interval);
-      if (inside) call('step', [r.number, half === 1 ? 1 : 0]);
+      return e.clientX >= box.left && e.clientX < box.right && e.clientY >= box.top && e.clientY < box.bottom ? halfAt(e) : 0;
     }
     function press(e) {
-      if (half || r.disabled || ended) return;
+      if (held || r.disabled || ended) return;
       r.el.setPointerCapture(e.pointerId);
       setMarked(false);
-      half = halfAt(e);
-      inside = true;
-      call('invalidate', [r.number]);
-      timer = setTimeout(tick, repeat.delay);
-      call('step', [r.number, half === 1 ? 1 : 0]);
+      held = true;
+      call('arrow_pressed', [r.number, halfAt(e)]);
     }
     var left = 0, leftHeld = 1;  // the left button's number in button, its bit in buttons
     r.el.addEventListener('pointerdown', function (e) {
@@ -303,22 +296,20 @@ var LumetraPage = (function () {
         else stop();                          // let go while another one stays down
         return;
       }
-      if (!half) return;
-      var now = over(e);
-      if (now !== inside) {
-        inside = now;
-        call('invalidate', [r.number]);
-      }
+      if (held) call('pointer_over', [r.number, arrowAt(e)]);
     });
     r.el.addEventListener('pointerup', function (e) { if (!(e.buttons & leftHeld)) stop(); });
     r.el.addEventListener('pointercancel', stop);
     r.el.addEventListener('lostpointercapture', stop);
     // No menu of the browser's over a held arrow: it would take the pointer, and the left
     // button's release with it.
-    r.el.addEventListener('contextmenu', function (e) { if (half) e.preventDefault(); });
-    r.stop = stop;
-    r.pressed = function () { return inside ? half : 0; };
+    r.el.addEventListener('contextmenu', function (e) { if (held) e.preventDefault(); });
+    // Hidden, disabled or removed by the program, which ended the hold itself.
+    r.forget = function () { held = false; };
   }
+
+  // The program's timers, by its numbers for them.
+  var timers = new Map();
 
   function make(kind) {
     var r = {kind: kind};
@@ -428,9 +419,12 @@ var LumetraPage = (function () {
   function items(r) { return r.el.querySelectorAll('label.lr>input'); }
 
   return {
-    start: function (delay, interval) {
-      repeat.delay = delay;
-      repeat.interval = interval;
+    setColors: function (declarations) {
+      var style = document.createElement('style');
+      style.textContent = ':root{' + declarations + '}';
+      document.head.appendChild(style);
+    },
+    start: function () {
       var style = document.createElement('style');
       style.textContent = css;
       document.head.appendChild(style);
@@ -535,7 +529,7 @@ var LumetraPage = (function () {
     remove: function (n) {
       var r = elements[n];
       if (!r) return;
-      if (r.stop) r.stop();
+      if (r.forget) r.forget();
       r.el.remove();
       elements[n] = null;
       free.push(n);
@@ -572,7 +566,7 @@ var LumetraPage = (function () {
     setVisible: function (n, visible) {
       var r = elements[n];
       r.el.hidden = !visible;
-      if (!visible && r.stop) r.stop();
+      if (!visible && r.forget) r.forget();
     },
     setEnabled: function (n, enabled) {
       var r = elements[n];
@@ -584,7 +578,7 @@ var LumetraPage = (function () {
         r.el.querySelectorAll('label.lr').forEach(function (l) { l.classList.toggle('off', !enabled); });
       }
       if (r.kind === UpDown) {
-        if (!enabled && r.stop) r.stop();
+        if (!enabled && r.forget) r.forget();
         r.el.setAttribute('aria-disabled', String(!enabled));
       }
     },
@@ -700,7 +694,17 @@ var LumetraPage = (function () {
       s.width = width + 'px';
       s.height = height + 'px';
     },
-    pressedHalf: function (n) { var r = elements[n]; return r.pressed ? r.pressed() : 0; },
+    startTimer: function (id, ms) {
+      clearTimeout(timers.get(id));
+      timers.set(id, setTimeout(function () {
+        timers.delete(id);
+        call('timer', [id]);
+      }, ms));
+    },
+    stopTimer: function (id) {
+      clearTimeout(timers.get(id));
+      timers.delete(id);
+    },
 
     setTitle: function (n, title) {
       document.title = title;

@@ -2,15 +2,41 @@
 #include "page_session.h"
 
 #include "page_dom.h"
+#include "page_canvas.h"
 #include "page_fonts.h"
 #include "page_window.h"
-#include "vcl/up_down.h"
+#include "vcl/system_colors.h"
 
 #include <emscripten.h>
 
+#include <cstdio>
+#include <string>
+
 namespace vcl::web {
 
-PageSession::PageSession() { page::Start(TUpDown::kRepeatDelayMs, TUpDown::kRepeatIntervalMs); }
+namespace {
+
+// The system colours as the page's styles name them.
+std::string ColorProperties() {
+    std::string declarations;
+    const auto add = [&](const char* name, const char* suffix, TColor color) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%06x", Rgb(color));
+        declarations.append("--lm-").append(name).append(suffix).append(":").append(hex).append(";");
+    };
+    for (const backend::RoleColors& role : backend::SystemColors()) {
+        add(role.Name, "", role.Normal);
+        add(role.Name, "-off", role.Disabled);
+    }
+    return declarations;
+}
+
+}  // namespace
+
+PageSession::PageSession() {
+    page::Start();
+    page::SetColors(ColorProperties());
+}
 
 std::vector<TFontFace> PageSession::Prepare(std::span<const TFontFace> faces) { return RegisterFontFaces(faces); }
 

@@ -5,11 +5,14 @@
 #include "page_dom.h"
 #include "page_fonts.h"
 #include "vcl/xpm_pixels.h"
-#include "vcl/bit_btn.h"
+#include "vcl/button.h"
 #include "vcl/form.h"
 #include "vcl/glyphs.h"
+#include "vcl/system_colors.h"
+#include "vcl/up_down.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace vcl::web {
@@ -33,20 +36,6 @@ TRect Union(const TRect& a, const TRect& b) {
     if (Empty(a)) return b;
     if (Empty(b)) return a;
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-bool Intersects(const TRect& a, const TRect& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
-const char* const* GlyphArt(backend::ButtonGlyph glyph) {
-    switch (glyph) {
-    case backend::ButtonGlyph::Ok: return glyphs::kOk;
-    case backend::ButtonGlyph::No: return glyphs::kNo;
-    case backend::ButtonGlyph::Close: return glyphs::kClose;
-    case backend::ButtonGlyph::None: break;
-    }
-    return nullptr;
 }
 
 // Whether the kind is painted by the program on a canvas of its own.
@@ -135,8 +124,7 @@ void PageWindow::InvalidateClient(const TRect& rect) {
     // A push button's face is the page's; what the program decides of it is its extra frame
     // while Enter would click it.
     if (kind_ == backend::WindowKind::PushButton) {
-        const TForm* form = Control().ParentForm();
-        const bool framed = form && form->EnterWouldClick(Control());
+        const bool framed = static_cast<const TButton&>(Control()).ShowsEnterFrame();  // only a button asks
         if (framed != defaultFrame_) page::SetDefaultFrame(element_, defaultFrame_ = framed);
         return;
     }
@@ -157,15 +145,9 @@ void PageWindow::FocusByKey(bool) { page::Focus(element_, true); }
 void PageWindow::SetCaption(const std::string& caption) { page::SetCaption(element_, caption); }
 
 void PageWindow::SetGlyph(backend::ButtonGlyph glyph) {
-    const char* const* art = GlyphArt(glyph);
-    if (!art) {
-        page::SetGlyph(element_, nullptr, 0, 0);
-        return;
-    }
-    // The pair of pictures, normal and greyed, side by side; the bottom-left pixel's colour is
-    // the one drawn transparent.
-    const XpmPixels pixels = DecodeXpm(art, XpmKey::BottomLeft);
-    page::SetGlyph(element_, pixels.Rgba.data(), pixels.Width, pixels.Height);
+    // The pair of pictures, normal and greyed, side by side.
+    const XpmPixels pixels = glyphs::PixelPictures(glyph);
+    page::SetGlyph(element_, pixels.Rgba.empty() ? nullptr : pixels.Rgba.data(), pixels.Width, pixels.Height);
 }
 
 std::string PageWindow::Text() const { return page::Text(element_); }
@@ -255,37 +237,31 @@ void PageWindow::Paint(const TRect& dirty) {
     } else if (kind_ == backend::WindowKind::StatusBar) {
         PaintStatusBar();
     } else {
-        PageCanvas canvas(width_, height_);
-        PaintBackground(canvas);
-        for (int i = 0; i < control.ControlCount(); ++i) {
-            const TControl* child = control.Controls(i);
-            if (!child->Visible() || !Intersects(child->BoundsRect(), redrawn)) continue;
-            const auto* graphic = dynamic_cast<const TGraphicControl*>(child);
-            if (!graphic) continue;
-            page::Origin(child->Left(), child->Top());
-            canvas.SetArea(child->Width(), child->Height());
-            graphic->Paint(canvas);
-        }
+        PageCanvas canvas(width_, height_, redrawn);
+        PaintClient(canvas);
     }
     page::EndPaint();
 }
 
 // Two arrow buttons stacked, each a bevelled face (darker while held down) with its arrow, as
-// the desktop's style draws them: light left and top edges, grey right and bottom ones.
+// the desktop's style draws them: light left and top edges, grey right and bottom ones. The
+// pressed face, the edges and the greyed arrow are the style's own shades of the button face.
 void PageWindow::PaintUpDown() {
+    using enum backend::ColorRole;
     const bool enabled = Control().Enabled();
-    const int pressed = page::PressedHalf(element_);
+    const std::optional<TUDBtnType> pressed = static_cast<const TUpDown&>(Control()).ShownPressed();
     const int half = height_ / 2;
+    const int button = Rgb(backend::RoleColor(Button)), light = Rgb(backend::RoleColor(Light));
     const auto face = [&](int top, int bottom, bool down) {
-        page::FillRect(0, top, width_, bottom - top + 1, down ? 0xdcdcdc : 0xefefef);
-        page::FillRect(0, top, width_, 1, down ? 0xbebebe : 0xffffff);
-        page::FillRect(0, top, 1, bottom - top + 1, down ? 0xbebebe : 0xffffff);
+        page::FillRect(0, top, width_, bottom - top + 1, down ? 0xdcdcdc : button);
+        page::FillRect(0, top, width_, 1, down ? 0xbebebe : light);
+        page::FillRect(0, top, 1, bottom - top + 1, down ? 0xbebebe : light);
         page::FillRect(0, bottom, width_, 1, 0xbebebe);
         page::FillRect(width_ - 1, top, 1, bottom - top + 1, 0xbebebe);
     };
-    face(0, half - 1, pressed == 1);
-    face(half, height_ - 1, pressed == 2);
-    const int ink = enabled ? 0x000000 : 0xd0d0d0;
+    face(0, half - 1, pressed == TUDBtnType::btNext);
+    face(half, height_ - 1, pressed == TUDBtnType::btPrev);
+    const int ink = enabled ? Rgb(backend::RoleColor(ButtonText)) : 0xd0d0d0;
     const double cx = width_ / 2.0;
     const int upBase = half / 2 + 2, downBase = half + half / 2 - 2;
     page::Triangle(cx - 4, upBase, cx + 4, upBase, cx, upBase - 4, ink);
@@ -295,10 +271,11 @@ void PageWindow::PaintUpDown() {
 // The bar in the control's colour, with the size grip's dots at its right end.
 void PageWindow::PaintStatusBar() {
     page::FillRect(0, 0, width_, height_, Rgb(Control().Color()));
+    const int dots = Rgb(backend::RoleColor(backend::ColorRole::Dark));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col <= row; ++col) {
             const int x = width_ - 4 - col * 4, y = height_ - 4 - (2 - row) * 4 - 0;
-            page::FillRect(x, y, 2, 2, 0x9f9f9f);
+            page::FillRect(x, y, 2, 2, dots);
         }
 }
 

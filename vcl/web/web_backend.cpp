@@ -5,6 +5,7 @@
 #include "page_accessibility.h"
 #include "page_fonts.h"
 #include "page_session.h"
+#include "page_timers.h"
 #include "page_window.h"
 #include "vcl/backend.h"
 #include "vcl/form.h"
@@ -19,6 +20,9 @@ public:
     TTextExtent MeasureText(const TFont& font, const std::string& text) override { return web::MeasureText(font, text); }
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind kind, TWinControl& control) override {
         return std::make_unique<PageWindow>(kind, control);
+    }
+    std::unique_ptr<backend::Timer> CreateTimer(std::function<void()> elapsed) override {
+        return MakeTimer(std::move(elapsed));
     }
     // The page is brought up to date after every input as a whole (UpdateAccessibility), so a
     // single change needs no telling.

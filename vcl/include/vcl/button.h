@@ -44,6 +44,9 @@ public:
     // between the two, in pixels.
     virtual bool HasGlyph() const { return false; }
     static constexpr int kGlyphSpacing = 4;
+    // Whether the button shows the extra frame that marks it as the one Enter would click: only
+    // a bitmap button does; a plain button's face never changes with the Enter key's target.
+    bool ShowsEnterFrame() const;
 
     TNotifyEvent OnClick;
 

@@ -12,9 +12,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace vcl {
+
+namespace backend {
+class Timer;
+}
 
 enum class TUDBtnType { btNext, btPrev };
 using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;
@@ -26,6 +32,7 @@ public:
     static constexpr int kRepeatIntervalMs = 100;
 
     explicit TUpDown(TComponent* owner);
+    ~TUpDown() override;
     bool AcceptsFocus() const override { return false; }
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::SpinBox; }
 
@@ -45,6 +52,17 @@ public:
     // Whether the last step by the user went up (also one that stopped at an end).
     bool LastStepUp() const { return lastStepUp_; }
 
+    // The pointer on the arrows, as the native window reports it. The left button went down on
+    // an arrow: it steps once, and again at the repeat rate while the button is held. The
+    // pointer moved, or left the control (nullopt): while it is off the held arrow the steps
+    // pause, and they go on when it comes back. The left button went up, wherever, or the window
+    // can no longer be held (hidden, disabled): the hold ends.
+    void ArrowPressed(TUDBtnType arrow);
+    void PointerOver(std::optional<TUDBtnType> arrow);
+    void ArrowReleased();
+    // The arrow to draw pressed: the held one while the pointer is over it.
+    std::optional<TUDBtnType> ShownPressed() const { return overHeld_ ? held_ : std::nullopt; }
+
     // + and - step it when PlusMinusKeys is set.
     bool AnswersDialogKey(TDialogKey key, char = 0) const override {
         return plusMinusKeys_ && (key == TDialogKey::Plus || key == TDialogKey::Minus);
@@ -61,10 +79,19 @@ public:
 
     TUDClickEvent OnClick;
 
+protected:
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+
 private:
+    void Repeat();
+
     std::int16_t min_ = 0, max_ = 100, position_ = 0;
     bool plusMinusKeys_ = false;
     bool lastStepUp_ = false;
+    std::optional<TUDBtnType> held_;
+    bool overHeld_ = false;
+    std::unique_ptr<backend::Timer> repeat_;  // made at the first press
 };
 
 }  // namespace vcl

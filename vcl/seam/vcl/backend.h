@@ -13,6 +13,7 @@
 #include "vcl/font_face.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,8 @@ namespace backend {
 
 // The pictures a bitmap button shows left of its caption; the backend draws them.
 enum class ButtonGlyph { None, Ok, No, Close };
+
+class ClientCanvas;  // see vcl/client_canvas.h
 
 // The native window of one windowed control, made by the backend for the control's kind and
 // owned by the control. The core sets its properties through it; the backend calls the
@@ -86,7 +89,7 @@ public:
     // Of a form: the control with the focus shows the focus mark from now on.
     virtual void MarkFocus() {}
     // Of a form, whose window SetGeometry places on the screen and SetVisible shows there, moved
-    // and shrunk to fit a screen too small for it: its title, its icon (see TForm::SetIcon), the
+    // and shrunk to fit a screen too small for it (FitOnScreen, below): its title, its icon (see TForm::SetIcon), the
     // size of its client area, the least size of the client area (the view scrolls below it;
     // the controls aligned to the bottom, whose heights it includes, may stay out of the view,
     // along the window's bottom edge), and closing it.
@@ -108,6 +111,9 @@ public:
 protected:
     // The control's own face, painted before its graphic children.
     void PaintBackground(TCanvas& canvas) const;
+    // The face, then the visible graphic children that lie in the exposed area, in the order
+    // they were placed, each over the ones before.
+    void PaintClient(ClientCanvas& canvas) const;
     // The client area changed size: the aligned children are laid out again.
     void ClientResized() const;
 
@@ -126,7 +132,9 @@ enum class WindowKind {
     PushButton,
     // A group box with one radio button per item.
     RadioGroup,
-    // Two arrow buttons stacked, up and down, that call the control's Step(); only a TUpDown asks.
+    // Two arrow buttons stacked, up above down, that tell the control of the pointer on them
+    // (TUpDown::ArrowPressed and the members beside it) and draw the arrow it shows pressed;
+    // only a TUpDown asks.
     UpDown,
     // A one-line text field with a sunken border, two pixels wide.
     Edit,
@@ -160,6 +168,15 @@ public:
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
 };
 
+// A one-shot timer of the backend's loop: Start has it call its function once after ms
+// milliseconds (started again before that, it waits anew); Stop keeps it from calling.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void Start(int ms) = 0;
+    virtual void Stop() = 0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -167,6 +184,8 @@ public:
     // The width of text in font and the height of the font's line.
     virtual TTextExtent MeasureText(const TFont& font, const std::string& text) = 0;
     virtual std::unique_ptr<NativeWindow> CreateWindow(WindowKind kind, TWinControl& control) = 0;
+    // A timer that calls elapsed from the loop that dispatches input, as input is handled.
+    virtual std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) = 0;
 
     // What changed that a screen reader may need to hear of, beyond what a native window tells
     // of itself: a painted control's visibility, a caption, a brush that colours a control; the
@@ -210,6 +229,10 @@ std::string SteppedNews(const TUpDown& upDown, bool moved);
 // The same news as the form narrates it, where it does (TAccessibleNarration::Stepped), else as
 // SteppedNews words it.
 std::string SteppedNarration(const TUpDown& upDown, bool moved);
+// Where a form's window designed at this outer rectangle goes on a screen whose work area (the
+// screen less the desktop's panels) is area: where designed when it fits, else moved and shrunk
+// into the area, so that every control stays reachable through the scroll bars.
+TRect FitOnScreen(const TRect& designed, const TRect& area);
 // What the form has a screen reader told as its window closes; empty: nothing.
 const std::string& ClosingNews(const TForm& form);
 
