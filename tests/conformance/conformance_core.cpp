@@ -38,6 +38,7 @@ public:
         vcl::testing::Told().clear();
     }
     void Finish() override {
+        form_->UpDown1->ArrowReleased();
         delete form_;
         form_ = nullptr;
     }
@@ -76,10 +77,14 @@ public:
         Input();
         if (Reachable(*form_->UpDown1)) form_->UpDown1->Step(up ? vcl::TUDBtnType::btNext : vcl::TUDBtnType::btPrev);
     }
-    void Press(bool) override { throw NotHere("the fake backend holds no arrow: it has no timer"); }
-    void Leave() override { throw NotHere("the fake backend has no pointer"); }
-    void Release() override { throw NotHere("the fake backend has no pointer"); }
-    void Wait(int) override {}
+    // The pointer on UpDown1 as a native window reports it; time is the fake backend's clock.
+    void Press(bool up) override {
+        Input();
+        if (Reachable(*form_->UpDown1)) form_->UpDown1->ArrowPressed(up ? vcl::TUDBtnType::btNext : vcl::TUDBtnType::btPrev);
+    }
+    void Leave(bool) override { form_->UpDown1->PointerOver(std::nullopt); }
+    void Release() override { form_->UpDown1->ArrowReleased(); }
+    void Wait(int ms) override { vcl::testing::AdvanceClock(ms); }
     void SetCaption(const std::string& name, const std::string& text) override {
         dynamic_cast<vcl::TLabel&>(Find(*form_, name)).SetCaption(text);
     }

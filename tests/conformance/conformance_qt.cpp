@@ -81,9 +81,11 @@ public:
         QTest::mousePress(Window()->windowHandle(), Qt::LeftButton, {}, pointer_);
         held_ = true;
     }
-    void Leave() override {
+    void Leave(bool unheard) override {
         pointer_ = At(W(form_->UpDown1), QPoint(-60, 6));
-        QTest::mouseMove(Window()->windowHandle(), pointer_);
+        if (!unheard) return QTest::mouseMove(Window()->windowHandle(), pointer_);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(W(form_->UpDown1), &leave);
     }
     void Release() override {
         QTest::mouseRelease(Window()->windowHandle(), Qt::LeftButton, {}, pointer_);

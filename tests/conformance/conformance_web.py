@@ -154,7 +154,9 @@ class PageDriver:
         self.b.mouse("mouseMoved", *self.pointer)
         self.b.mouse("mousePressed", *self.pointer)
 
-    def leave(self):
+    def leave(self, unheard):
+        if unheard:
+            raise NotHere("the page holds the pointer while an arrow is held: the browser tells of no leaving without a move")
         x, y = self.pointer
         self.pointer = (x - 60, y)
         self.b.mouse("mouseMoved", *self.pointer, button="left", buttons=1)
@@ -349,7 +351,7 @@ def do(d, line):
     elif verb == "press":
         d.press(rest == "up")
     elif verb == "leave":
-        d.leave()
+        d.leave(rest == "unheard")
     elif verb == "release":
         d.release()
     elif verb == "set":

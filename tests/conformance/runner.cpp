@@ -156,7 +156,7 @@ public:
         else if (verb == "click") ClickEach(rest);
         else if (verb == "step") d_.Step(rest == "up");
         else if (verb == "press") d_.Press(rest == "up");
-        else if (verb == "leave") d_.Leave();
+        else if (verb == "leave") d_.Leave(rest == "unheard");
         else if (verb == "release") d_.Release();
         else if (verb == "set") {
             const std::vector<std::string> w = Words(rest);

@@ -33,10 +33,11 @@ public:
     virtual void Key(const KeyInput& key) = 0;
     virtual void Click(const std::string& control) = 0;
     // A click on the upper or lower arrow of UpDown1; the left button held there, the pointer
-    // dragged off it, the button let go; time passing with the input handled meanwhile.
+    // dragged off it (unheard: it leaves with no move the control hears, as when a window comes
+    // up over it), the button let go; time passing with the input handled meanwhile.
     virtual void Step(bool up) = 0;
     virtual void Press(bool up) = 0;
-    virtual void Leave() = 0;
+    virtual void Leave(bool unheard) = 0;
     virtual void Release() = 0;
     virtual void Wait(int ms) = 0;
     // The program writes a caption.
@@ -49,7 +50,8 @@ public:
     virtual std::string Focus() = 0;
     // name, role (button, spin button, group, ...), description, checked ("yes"/"no").
     virtual std::string Accessible(const std::string& control, const std::string& what) = 0;
-    // All a screen reader was told since the last input, one message after another.
+    // What a screen reader was told of the last input: the news announced since, and the
+    // description of the control with the focus.
     virtual std::string Told() = 0;
     virtual bool Closed() = 0;
     // The text of the error box shown since the case began, or empty.
