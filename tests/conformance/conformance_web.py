@@ -327,7 +327,8 @@ def expect(d, what):
     if kind == "still":
         before = d.read("UpDown1", "Position")
         d.wait(600)
-        return same("still at " + before, "still at " + d.read("UpDown1", "Position"))
+        after = d.read("UpDown1", "Position")
+        return None if after == before else ("still at " + before, f"went on from {before} to {after}")
     prop, _, value = rest.partition(" ")
     return same(value.strip(), d.read(kind, prop))
 

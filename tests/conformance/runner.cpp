@@ -250,7 +250,9 @@ private:
         if (kind == "still") {
             const std::string before = d_.Read("UpDown1", "Position");
             d_.Wait(600);
-            return Same("still at " + before, "still at " + d_.Read("UpDown1", "Position"));
+            const std::string after = d_.Read("UpDown1", "Position");
+            if (after == before) return std::nullopt;
+            return Mismatch{"still at " + before, "went on from " + before + " to " + after};
         }
         return Same(after(2), d_.Read(w.at(0), w.at(1)));
     }
