@@ -119,6 +119,17 @@ public:
         if (const vcl::TWinControl* focused = form_->ActiveControl()) told += vcl::AccessibleInfo(*focused).Description;
         return told;
     }
+    // A step's words are its backend's to choose, and the fake backend chooses none.
+    std::string News() override {
+        std::string news;
+        bool stepped = false;
+        for (const std::string& line : vcl::testing::Told()) {
+            if (line.rfind("Announce ", 0) == 0) news += line.substr(9) + " | ";
+            stepped |= line.rfind("Stepped ", 0) == 0;
+        }
+        if (news.empty() && stepped) throw NotHere("the core leaves the words of a step to its backend");
+        return news;
+    }
     bool Closed() override {
         for (const std::string& line : vcl::testing::Told()) closed_ |= line == "Close " + form_->Name();
         return closed_;

@@ -139,6 +139,9 @@ public:
         QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(const_cast<QWidget*>(focus)) : nullptr;
         return iface ? iface->text(QAccessible::Description).toStdString() : "";
     }
+    std::string News() override {
+        throw NotHere("offscreen there is no accessibility bus to hear news on (tests/a11y hears it on a real one)");
+    }
     bool Closed() override { return !Window()->isVisible(); }
     std::string ErrorShown() override { return error_; }
 

@@ -228,6 +228,15 @@ class PageDriver:
                 return said
             time.sleep(0.05)
 
+    def news(self, words):
+        """The live region's words once they include words, or as they are after 3 s."""
+        deadline = time.monotonic() + 3
+        while True:
+            said = self.js("lumetraConformance.live()")
+            if words in said or time.monotonic() > deadline:
+                return said
+            time.sleep(0.05)
+
     def closed(self, wanted):
         ended = "document.body.dataset.lumetra === 'ended'"
         return self.b.wait_for(ended, timeout=5) if wanted else self.js(ended)
@@ -322,6 +331,9 @@ def expect(d, what):
     if kind == "told":
         said = d.told(rest)
         return None if rest in said else ("told of " + rest, said or "nothing told")
+    if kind == "news":
+        said = d.news(rest)
+        return None if rest in said else ("news of " + rest, said or "no news")
     if kind == "steps":
         return steps(d)
     if kind == "still":

@@ -246,6 +246,11 @@ private:
             if (told.find(after(1)) != std::string::npos) return std::nullopt;
             return Mismatch{"told of " + after(1), told.empty() ? "nothing told" : told};
         }
+        if (kind == "news") {
+            const std::string news = d_.News();
+            if (news.find(after(1)) != std::string::npos) return std::nullopt;
+            return Mismatch{"news of " + after(1), news.empty() ? "no news" : news};
+        }
         if (kind == "steps") return Steps();
         if (kind == "still") {
             const std::string before = d_.Read("UpDown1", "Position");

@@ -53,6 +53,8 @@ public:
     // What a screen reader was told of the last input: the news announced since, and the
     // description of the control with the focus.
     virtual std::string Told() = 0;
+    // The news the form had a screen reader told since the last input (a step of the count, F2).
+    virtual std::string News() = 0;
     virtual bool Closed() = 0;
     // The text of the error box shown since the case began, or empty.
     virtual std::string ErrorShown() = 0;
