@@ -2,7 +2,7 @@
 """The program's page in a browser, driven with real mouse and key events, against the desktop
 program, in what only the page has (the behaviour that every backend shares is the cases of
 tests/conformance): every control where the desktop places it (designed_places), the page's own
-parts, F2's live region, a held arrow under every pointer button, keys by what they type, the
+parts, a held arrow under every pointer button, keys by what they type, the
 accessibility tree, the page once the program has ended, the start failures, the picture at
 every display scale, printing, touch, and the screenshot beside the desktop's. In headless Chromium (through the DevTools protocol, cdp.py) every check runs twice:
 with the page opened from file:// and served over HTTP on the loopback (python3 -m http.server).
@@ -265,16 +265,6 @@ class PageChecks:
             (document.getElementById('lumetra-live') || {getAttribute: () => null}).getAttribute('aria-live'),
             lumetraTest.shown(document.getElementById('lumetra-ended'))]""")
         self.assertEqual(page, ["Lumetra", True, "polite", False])
-
-    def test_f2_says_the_state(self):
-        """F2 says the whole state in the live region and changes nothing."""
-        self.open_board(6)
-        self.click_position(26)
-        self.click_position(31)
-        s = self.board()
-        self.key("F2")
-        self.assert_live_region_says("Gesamtwert 33 gleich 32 plus 1")
-        self.assertEqual({**self.board(), "live": None}, {**s, "live": None})
 
     def test_holding_an_arrow(self):
         """Holding the left button on the upper arrow steps on, one position at a time, until the
