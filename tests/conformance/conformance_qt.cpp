@@ -12,7 +12,6 @@
 #include "radio_items.h"
 #include "vcl/application.h"
 #include "window/font_faces.h"
-#include "window/icons.h"
 #include "window/layer_texts.h"
 
 #include <QAccessible>
@@ -168,7 +167,6 @@ private:
 int main(int argc, char** argv) {
     lumetra::UseGermanLayerTexts();
     vcl::TApplication application(argc, argv);
-    application.SetIcon(lumetra::icons::kApplication);
     application.Initialize(lumetra::FontFaces());
     QtDriver driver(application);
     int result = 1;

@@ -113,9 +113,8 @@ class PageDriver:
             self.b.mouse("mouseReleased", *self.pointer, buttons=0)
 
     def key(self, text):
-        *modifiers, name = text.split("+") if text not in ("+", "-") else [text]
-        if name == "":  # "Shift++"
-            name = "+"
+        """A key as the cases write it: "Enter", "Shift+Tab", "Ctrl+Alt+c", "+"."""
+        *modifiers, name = [text] if text in ("+", "-") else text.split("+")
         bits = 0
         for m in modifiers:
             bits |= MODIFIERS[m]
@@ -123,10 +122,8 @@ class PageDriver:
         self.settle()
 
     def rect(self, expression):
-        r = self.js(f"lumetraTest.rect({expression})")
-        if r is None:
-            return None
-        return r
+        """The box of the element in CSS pixels, or None where it is not shown."""
+        return self.js(f"lumetraTest.rect({expression})")
 
     def click_element(self, expression, fx=0.5, fy=0.5):
         r = self.rect(expression)
