@@ -3,6 +3,7 @@
 
 #include "vcl/control.h"
 #include "vcl/form.h"
+#include "vcl/loaded_font.h"
 #include "vcl/up_down.h"
 
 #include <algorithm>
@@ -33,6 +34,11 @@ public:
     void SetEnabled(bool) override {}
     void SetFont(const TFont&) override {}
     void SetName(const std::string&) override {}
+    // A form's window closes as the desktop closes it: it says so, and the core hears of it.
+    void Close() override {
+        testing::Told().push_back("Close " + Control().Name());
+        backend::FormClosed(static_cast<TForm&>(Control()));
+    }
     void Invalidate() override {}
     void InvalidateClient(const TRect&) override {}
     int ClientWidth() const override { return width_; }
@@ -53,6 +59,9 @@ public:
         return true;
     }
 
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
     void SetItems(const std::vector<std::string>& items) override {
         items_ = int(items.size());
         itemIndex_ = -1;
@@ -69,6 +78,7 @@ public:
 private:
     FakeWindow* parent_ = nullptr;
     int width_ = 0, height_ = 0;
+    std::string text_;
     int items_ = 0, itemIndex_ = -1, focusedItem_ = -1;
 };
 
@@ -91,6 +101,26 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& text) override {
         testing::Told().push_back("ErrorBox " + caption + ": " + text);
     }
+};
+
+// Every font alike: kCharWidth pixels a character (byte), kLineHeight a line. Loading a font and
+// measuring a text in it go into the font log.
+class FakeFont : public backend::LoadedFont {
+public:
+    explicit FakeFont(const backend::FontRequest& request) : name_(request.Name) {
+        std::string line = "Load " + name_ + " " + std::to_string(request.Pixels);
+        if (HasStyle(request.Style, TFontStyle::fsBold)) line += " bold";
+        if (request.Own) line += " as " + std::string(request.Own->Family);
+        testing::FontLog().push_back(line);
+    }
+    int TextWidth(const std::string& text) const override {
+        testing::FontLog().push_back("Measure '" + text + "' in " + name_);
+        return int(text.size()) * testing::kCharWidth;
+    }
+    int LineHeight() const override { return testing::kLineHeight; }
+
+private:
+    std::string name_;
 };
 
 int clockMs = 0;
@@ -120,8 +150,8 @@ private:
 
 class FakeBackend : public backend::Backend {
 public:
-    TTextExtent MeasureText(const TFont&, const std::string& text) override {
-        return {int(text.size()) * testing::kCharWidth, testing::kLineHeight};
+    std::unique_ptr<backend::LoadedFont> LoadFont(const backend::FontRequest& request) override {
+        return std::make_unique<FakeFont>(request);
     }
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind, TWinControl& control) override {
         return std::make_unique<FakeWindow>(control);
@@ -185,6 +215,11 @@ backend::NativeWindow*& FocusedWindow() {
 std::vector<std::string>& Told() {
     static std::vector<std::string> told;
     return told;
+}
+
+std::vector<std::string>& FontLog() {
+    static std::vector<std::string> log;
+    return log;
 }
 
 void RecordingCanvas::FillRect(const TRect& r, TColor color) {

@@ -24,6 +24,9 @@ backend::NativeWindow*& FocusedWindow();
 void AdvanceClock(int ms);
 // What the fake backend was told of, one line each ("FocusLeft Form", "Destroyed Label1").
 std::vector<std::string>& Told();
+// The fonts the fake backend loaded and the texts it measured, one line each ("Load Arial 11",
+// "Load Courier New 19 bold as Lumetra Mono", "Measure '2' in Arial").
+std::vector<std::string>& FontLog();
 
 class RecordingCanvas : public TCanvas {
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/application.h"
 
+#include "font_registry.h"
 #include "handler_call.h"
 #include "utf8.h"
 #include "vcl/backend.h"
@@ -28,6 +29,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize(std::span<const TFontFace> faces) {
+    detail::RegisterFaces(faces);
     facesNotLoaded_ = session_->Prepare(faces);
     title_ = TitleFromPath(session_->ProgramFile());
 }

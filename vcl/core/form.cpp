@@ -200,8 +200,11 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
 }
 
 void backend::FocusMoved(const TForm* oldForm, const TWinControl* old, const TForm* newForm, const TWinControl* now) {
-    // The buttons losing and taking the focus repaint themselves. Besides them, only a default
+    // The Enter frame goes with the focus from button to button (a toolkit may repaint a button
+    // as it takes or loses the focus, but not every backend does). Besides them, only a default
     // button's frame can change, and only when the focus leaves or reaches the push buttons.
+    for (const TWinControl* button : {old, now})
+        if (TakesEnter(button)) button->Native().Invalidate();
     if (TakesEnter(old) == TakesEnter(now)) return;
     for (const TForm* form : {oldForm, newForm == oldForm ? nullptr : newForm})
         if (form) Repaint(*form, TWinControl::TDialogKey::DefaultEnter);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/graphics.h"
 
-#include "vcl/backend.h"
-
 #include <cmath>
 
 namespace vcl {
@@ -42,7 +40,5 @@ void TBrush::SetColor(TColor color) {
     color_ = color;
     if (OnChange) OnChange();
 }
-
-TTextExtent TextExtent(const TFont& font, const std::string& text) { return backend::TheBackend().MeasureText(font, text); }
 
 }  // namespace vcl

@@ -39,7 +39,9 @@ private:
 
 }  // namespace
 
-TTextExtent QtBackend::MeasureText(const TFont& font, const std::string& text) { return detail::MeasureText(font, text); }
+std::unique_ptr<backend::LoadedFont> QtBackend::LoadFont(const backend::FontRequest& request) {
+    return std::make_unique<QtFont>(request);
+}
 
 std::unique_ptr<backend::Timer> QtBackend::CreateTimer(std::function<void()> elapsed) {
     return std::make_unique<QtTimer>(std::move(elapsed));

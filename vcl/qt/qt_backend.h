@@ -3,13 +3,13 @@
 // The desktop backend: the component layer realised with Qt Widgets.
 
 #include "vcl/backend.h"
-#include "vcl/graphics.h"
+#include "vcl/loaded_font.h"
 
 namespace vcl::detail {
 
 class QtBackend : public backend::Backend {
 public:
-    TTextExtent MeasureText(const TFont& font, const std::string& text) override;
+    std::unique_ptr<backend::LoadedFont> LoadFont(const backend::FontRequest& request) override;
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind kind, TWinControl& control) override;
     std::unique_ptr<backend::Timer> CreateTimer(std::function<void()> elapsed) override;
 

@@ -36,17 +36,11 @@ void QtCanvas::FillRect(const TRect& rect, TColor color) {
 
 void QtCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
     QPainter& p = painter_;
-    const TFont::Resolved& resolved = Resolve(font);
-    if (resolved.layouts.size() >= TFont::Resolved::kCachedTexts) resolved.layouts.clear();
-    const auto [at, added] = resolved.layouts.try_emplace(text);
-    if (added) {
-        at->second.setTextFormat(Qt::PlainText);
-        at->second.setText(ToQString(text));
-        at->second.prepare(QTransform(), resolved.font);
-    }
-    p.setFont(resolved.font);
+    const QtFont& loaded = backend::LoadedFontOf<QtFont>(font);
+    const QStaticText& layout = loaded.Layout(text);
+    p.setFont(loaded.Font());
     p.setPen(ToQColor(font.Color()));
-    p.drawStaticText(x, y, at->second);
+    p.drawStaticText(x, y, layout);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace vcl {
 
@@ -28,6 +29,8 @@ QPixmap PixmapOf(const XpmPixels& pixels);
 // made drawable on the way (font_configuration.h).
 QString ToQString(const std::string& text);
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
+// A name (of a face, a family) as it is, with nothing made drawable.
+inline QString NameToQString(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 }  // namespace detail
 }  // namespace vcl

@@ -22,10 +22,9 @@ void PageCanvas::FillRect(const TRect& r, TColor color) {
 }
 
 void PageCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
-    const TFont::Resolved& resolved = Resolve(font);
-    const TTextExtent extent = MeasureText(font, text);
+    const TTextExtent extent = TextExtent(font, text);
     const bool inside = x >= 0 && y >= 0 && x + extent.Width <= width_ && y + extent.Height <= height_;
-    page::TextOut(x, y, resolved.font, Rgb(font.Color()), text, inside ? -1 : width_, inside ? -1 : height_);
+    page::TextOut(x, y, PageFontOf(font), Rgb(font.Color()), text, inside ? -1 : width_, inside ? -1 : height_);
 }
 
 void PageCanvas::Ellipse(const TRect& r, TColor brush, TColor pen) {

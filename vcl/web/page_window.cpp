@@ -111,7 +111,7 @@ void PageWindow::SetEnabled(bool enabled) {
 }
 
 void PageWindow::SetFont(const TFont& font) {
-    const int resolved = Resolve(font).font;
+    const int resolved = PageFontOf(font);
     if (resolved == font_) return;
     font_ = resolved;
     page::SetFont(element_, resolved);

@@ -17,7 +17,9 @@ namespace {
 
 class WebBackend : public backend::Backend {
 public:
-    TTextExtent MeasureText(const TFont& font, const std::string& text) override { return web::MeasureText(font, text); }
+    std::unique_ptr<backend::LoadedFont> LoadFont(const backend::FontRequest& request) override {
+        return std::make_unique<PageFont>(request);
+    }
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind kind, TWinControl& control) override {
         return std::make_unique<PageWindow>(kind, control);
     }

@@ -3,7 +3,8 @@
 // Colours, fonts, brushes and the canvas that graphic controls paint on.
 //
 // A colour is a 32-bit value laid out 0x00BBGGRR. Values with the top byte 0xFF name a system
-// colour (the low byte is its index) and are resolved against the running desktop when drawn.
+// colour (the low byte is its index) and are resolved when drawn, against the program's own
+// system colours, the same on every desktop.
 
 #include <cstdint>
 #include <functional>
@@ -37,7 +38,7 @@ inline constexpr TColor clBtnHighlight = TColor(0xFF000014);
 inline constexpr TColor cl3DDkShadow = TColor(0xFF000015);
 inline constexpr TColor clWindowFrame = TColor(0xFF000006);
 
-// The plain 0x00BBGGRR value a colour is drawn with on this desktop.
+// The plain 0x00BBGGRR value a colour is drawn with.
 TColor ColorToRGB(TColor color);
 
 enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4 };
@@ -79,8 +80,8 @@ public:
     // Called after every change; the owning control re-lays itself out.
     std::function<void()> OnChange;
 
-    // The backend's font for this description, made by the backend when first asked for and
-    // dropped when the description changes; copies and Assign share it.
+    // The font behind this description, made when first asked for and dropped when the
+    // description changes; copies and Assign share it.
     struct Resolved;
 
 private:

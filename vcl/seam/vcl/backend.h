@@ -8,9 +8,15 @@
 // the program links exactly one library that defines TheBackend(), and nothing in the core asks
 // which one it is. Only backends (and the core's own tests) see this header.
 //
-// Everything a backend must provide is here: TheBackend() and the Backend it returns, with the
-// NativeWindow, Timer and Session it makes, and the TCanvas (vcl/graphics.h) it paints with. The
-// free functions below that are not TheBackend() are the core's, for backends to call.
+// What a backend defines, and nothing more: TheBackend() and the classes it returns: a Backend,
+// its Session, a NativeWindow for each WindowKind, a Timer of its loop, a LoadedFont for each
+// font the core asks for (vcl/loaded_font.h) and the ClientCanvas a windowed control's client
+// area is painted on (vcl/client_canvas.h). The rules every backend shares are the core's, for a
+// backend to use: the system colours (vcl/system_colors.h), the fonts with their text widths
+// (vcl/loaded_font.h), the glyphs' pictures (vcl/glyphs.h), XPM images decoded
+// (vcl/xpm_pixels.h), the painting of a control's graphic children (NativeWindow::PaintClient),
+// a held up-down arrow's repeat (TUpDown::ArrowPressed) and a form fitted to a small screen
+// (FitOnScreen).
 
 #include "vcl/accessible_info.h"
 #include "vcl/display_failure.h"
@@ -34,7 +40,6 @@ class TUpDown;
 class TWinControl;
 struct TIconPicture;
 struct TRect;
-struct TTextExtent;
 
 namespace backend {
 
@@ -42,6 +47,8 @@ namespace backend {
 enum class ButtonGlyph { None, Ok, No, Close };
 
 class ClientCanvas;  // see vcl/client_canvas.h
+class LoadedFont;    // see vcl/loaded_font.h
+struct FontRequest;
 
 // The native window of one windowed control, made by the backend for the control's kind and
 // owned by the control. The core sets its properties through it; the backend calls the
@@ -186,8 +193,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The width of text in font and the height of the font's line.
-    virtual TTextExtent MeasureText(const TFont& font, const std::string& text) = 0;
+    // Loads the font for a face, size and style (see vcl/loaded_font.h).
+    virtual std::unique_ptr<LoadedFont> LoadFont(const FontRequest& request) = 0;
     virtual std::unique_ptr<NativeWindow> CreateWindow(WindowKind kind, TWinControl& control) = 0;
     // A timer that calls elapsed from the loop that dispatches input, as input is handled.
     virtual std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) = 0;
