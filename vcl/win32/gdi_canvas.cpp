@@ -32,7 +32,7 @@ void GdiCanvas::FillRect(const TRect& r, TColor color) {
 
 void GdiCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
     const std::wstring wide = Wide(text);
-    const HGDIOBJ before = SelectObject(dc_, Resolve(font).font);
+    const HGDIOBJ before = SelectObject(dc_, FontHandle(font));
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, Colorref(font.Color()));
     SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);

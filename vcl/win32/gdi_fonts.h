@@ -1,31 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Fonts and colours of the Windows backend: the GDI font behind each font description, drawn
-// in the program's own faces (loaded from memory, for this process alone), texts measured in
-// it, and the colours the window is drawn in.
+// Fonts and colours of the Windows backend: the GDI font the core loads for each font
+// description, drawn in the program's own faces (loaded from memory, for this process alone),
+// and the colours the window is drawn in.
 
 #include "vcl/font_face.h"
 #include "vcl/graphics.h"
+#include "vcl/loaded_font.h"
 
 #include "win32_api.h"
 
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-namespace vcl {
+namespace vcl::win32 {
 
-struct TFont::Resolved {
-    HFONT font = nullptr;
-    int lineHeight = 0;
-    // Texts measured in this font; the read-outs show ever new numbers, so the cache starts
-    // afresh when full.
-    static constexpr std::size_t kCachedTexts = 256;
-    mutable std::unordered_map<std::string, int> widths{};
+class GdiFont : public backend::LoadedFont {
+public:
+    explicit GdiFont(const backend::FontRequest& request);
+    ~GdiFont() override;
+
+    int TextWidth(const std::string& text) const override;
+    int LineHeight() const override { return lineHeight_; }
+
+    HFONT Handle() const { return font_; }
+
+private:
+    HFONT font_ = nullptr;
+    int lineHeight_ = 0;
 };
 
-namespace win32 {
+inline HFONT FontHandle(const TFont& font) { return backend::LoadedFontOf<GdiFont>(font).Handle(); }
 
 // Loads the faces for this process; returns those that did not load.
 std::vector<TFontFace> RegisterFaces(std::span<const TFontFace> faces);
@@ -37,11 +43,7 @@ void SetDensity(int dpi);
 // every one, so that what is measured is what is shown.
 HBITMAP MakeColourBitmap(int width, int height);
 
-const TFont::Resolved& Resolve(const TFont& font);
-TTextExtent MeasureText(const TFont& font, const std::string& text);
-
 // A colour as GDI takes it (system colours resolved).
 COLORREF Colorref(TColor color);
 
-}  // namespace win32
-}  // namespace vcl
+}  // namespace vcl::win32

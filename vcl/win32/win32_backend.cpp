@@ -11,14 +11,15 @@
 #include "vcl/form.h"
 #include "vcl/up_down.h"
 
-
 namespace vcl::win32 {
 
 namespace {
 
 class Win32Backend : public backend::Backend {
 public:
-    TTextExtent MeasureText(const TFont& font, const std::string& text) override { return win32::MeasureText(font, text); }
+    std::unique_ptr<backend::LoadedFont> LoadFont(const backend::FontRequest& request) override {
+        return std::make_unique<GdiFont>(request);
+    }
     std::unique_ptr<backend::NativeWindow> CreateWindow(backend::WindowKind kind, TWinControl& control) override {
         return std::make_unique<Win32Window>(kind, control);
     }

@@ -210,7 +210,7 @@ void Win32Window::SetEnabled(bool enabled) {
 }
 
 void Win32Window::SetFont(const TFont& font) {
-    font_ = Resolve(font).font;
+    font_ = FontHandle(font);
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(font_), TRUE);
     for (HWND item : items_) SendMessageW(item, WM_SETFONT, WPARAM(font_), TRUE);
 }
