@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told in the form's own words: F2 says the state and does nothing else,
-// a step is worded by the form with its direction, held steps are paced (on a clock of numbers),
+// a step is worded by the form with its direction, held steps are paced (on the fake clock),
 // and the window's texts for the state and the steps, out-of-play bits and a focus that leaves.
 
 #include "fake_backend.h"
@@ -10,7 +10,6 @@
 #include "vcl/backend.h"
 #include "vcl/button.h"
 #include "vcl/form.h"
-#include "vcl/news_pacer.h"
 #include "vcl/up_down.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@
 using namespace vcl;
 using backend::Key;
 using backend::KeyPress;
-using backend::NewsPacer;
 
 namespace {
 
@@ -41,9 +39,18 @@ struct Narrated {
                                                  std::to_string(upDown.Position());
                                       },
                                       .Closing = ""});
+        // A burst of steps of a test before is over.
+        vcl::testing::AdvanceClock(1000);
         vcl::testing::Told().clear();
     }
     long Announced(const std::string& text) const { return std::count(vcl::testing::Told().begin(), vcl::testing::Told().end(), "Announce " + text); }
+    // What was announced, in order.
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> heard;
+        for (const std::string& line : vcl::testing::Told())
+            if (line.rfind("Announce ", 0) == 0) heard.push_back(line.substr(9));
+        return heard;
+    }
 };
 
 }  // namespace
@@ -72,28 +79,58 @@ TEST(Narration, StepsInTheFormsWordsWithTheirDirection) {
     EXPECT_EQ(backend::SteppedNarration(*n.count, false), backend::SteppedNews(*n.count, false));
 }
 
+// Held + and - on the fake clock: each step 40 ms after the one before, as key repeat comes.
 TEST(Narration, HeldStepsArePacedAndTheLastIsAlwaysSaid) {
-    using std::chrono::milliseconds;
-    const NewsPacer::Clock::time_point t0{};
-    const auto at = [&](int ms) { return t0 + milliseconds(ms); };
-    NewsPacer pacer(milliseconds(300));
-    // A first step is said at once; the repeats within the gap are held, the last one replacing
-    // the others, and said when the gap is over.
-    EXPECT_EQ(pacer.Offer("2", at(0)), "2");
-    EXPECT_EQ(pacer.Offer("3", at(40)), std::nullopt);
-    EXPECT_EQ(pacer.Offer("4", at(80)), std::nullopt);
-    EXPECT_EQ(pacer.DueAt(), at(300));
-    EXPECT_EQ(pacer.TakeDue(at(299)), std::nullopt);
-    EXPECT_EQ(pacer.TakeDue(at(300)), "4");
-    EXPECT_EQ(pacer.DueAt(), std::nullopt);
-    // The end of the count, key repeat after key repeat: said once.
-    EXPECT_EQ(pacer.Offer("bleibt 4", at(320)), std::nullopt);
-    EXPECT_EQ(pacer.TakeDue(at(600)), "bleibt 4");
-    for (int ms = 640; ms < 1600; ms += 40) EXPECT_EQ(pacer.Offer("bleibt 4", at(ms)), std::nullopt) << ms;
-    EXPECT_EQ(pacer.DueAt(), std::nullopt);
-    // A new press after a pause is news again, and a step after a gap is said at once.
-    EXPECT_EQ(pacer.Offer("bleibt 4", at(2000)), "bleibt 4");
-    EXPECT_EQ(pacer.Offer("3", at(2400)), "3");
+    Narrated n;
+    n.count->SetMax(30);
+    const auto step = [&](TUDBtnType button) {
+        vcl::testing::AdvanceClock(40);
+        n.count->Step(button);
+    };
+    // The first step is said at once; those within the gap wait, the newest in place of the
+    // others, and the newest is said once the gap is over.
+    step(TUDBtnType::btNext);
+    EXPECT_EQ(n.Heard(), std::vector<std::string>{"hoch 2"});
+    for (int k = 0; k < 6; ++k) step(TUDBtnType::btNext);  // to 8, 240 ms after the first
+    EXPECT_EQ(n.Heard(), std::vector<std::string>{"hoch 2"});
+    vcl::testing::AdvanceClock(59);
+    EXPECT_EQ(n.Heard(), std::vector<std::string>{"hoch 2"});
+    vcl::testing::AdvanceClock(1);
+    EXPECT_EQ(n.Heard(), (std::vector<std::string>{"hoch 2", "hoch 8"}));
+    // Held on at the end of the count: stepping on says at most one text a gap, the end once,
+    // however long the key is held.
+    for (int k = 0; k < 60; ++k) step(TUDBtnType::btNext);
+    vcl::testing::AdvanceClock(1000);
+    const std::vector<std::string> heard = n.Heard();
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "hoch bleibt 30"), 1);
+    EXPECT_EQ(heard.back(), "hoch bleibt 30");
+    EXPECT_LE(heard.size(), 2u + (60 * 40 + 299) / 300);
+    // After a pause the same words are news again.
+    n.count->Step(TUDBtnType::btNext);
+    EXPECT_EQ(n.Heard().back(), "hoch bleibt 30");
+    EXPECT_EQ(n.Heard().size(), heard.size() + 1);
+}
+
+// News told while a step's news waits comes after it: the last word is the newest state. A form
+// that goes takes the news waiting for it along.
+TEST(Narration, NewsAfterAHeldStepComesLast) {
+    {
+        Narrated n;
+        n.count->Step(TUDBtnType::btNext);
+        vcl::testing::AdvanceClock(40);
+        n.count->Step(TUDBtnType::btNext);
+        EXPECT_TRUE(backend::FormKey(n.form, {.Code = Key::F2}));
+        EXPECT_EQ(n.Heard(), (std::vector<std::string>{"hoch 2", "hoch 3", "Stand"}));
+        vcl::testing::AdvanceClock(1000);
+        EXPECT_EQ(n.Heard().size(), 3u);
+        // A step's news waiting when the form goes.
+        n.count->Step(TUDBtnType::btPrev);
+        n.count->Step(TUDBtnType::btPrev);
+        EXPECT_EQ(n.Heard().back(), "runter 2");
+    }
+    vcl::testing::AdvanceClock(1000);
+    EXPECT_EQ(std::count(vcl::testing::Told().begin(), vcl::testing::Told().end(), "Announce runter 1"), 0);
 }
 
 TEST(WindowTexts, TheStateSaysHowTheTotalIsMadeAndWhatIsOutOfPlay) {

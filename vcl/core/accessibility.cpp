@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/accessibility.h"
 
+#include "step_news.h"
 #include "vcl/backend.h"
 #include "vcl/form.h"
 #include "vcl/texts.h"
@@ -31,7 +32,7 @@ void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer) { form.
 
 void SetAccessibleNarration(TForm& form, TAccessibleNarration narration) { form.narration_ = std::move(narration); }
 
-void Announce(const TForm& form, std::string text) { backend::TheBackend().Announce(form, std::move(text)); }
+void Announce(const TForm& form, std::string text) { detail::AnnounceAfterSteps(form, std::move(text)); }
 
 std::string backend::SteppedNews(const TUpDown& upDown, bool moved) {
     const std::string position = std::to_string(upDown.Position());

@@ -3,6 +3,7 @@
 
 #include "focus_order.h"
 #include "handler_call.h"
+#include "step_news.h"
 #include "vcl/backend.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ TForm::~TForm() {
     // A derived form's members are gone by now; its describer may read them.
     describer_ = nullptr;
     narration_ = {};
+    detail::ForgetStepNews(*this);
     // The controls go first, while the form is still whole.
     DestroyComponents();
 }
@@ -175,7 +177,7 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
         // Says the state and changes nothing: no control, no focus.
         const auto& state = form.AccessibleNarration().State;
         if (modified || key.Meta || !state) return false;
-        backend::TheBackend().Announce(form, state());
+        detail::AnnounceAfterSteps(form, state());
         return true;
     }
     case Key::Plus:

@@ -2,6 +2,7 @@
 #include "vcl/up_down.h"
 
 #include "handler_call.h"
+#include "step_news.h"
 #include "vcl/backend.h"
 
 #include <algorithm>
@@ -31,6 +32,15 @@ void TUpDown::SetPosition(std::int16_t value) {
     if (position_ != before) backend::TheBackend().PositionChanged(*this);
 }
 
+namespace {
+
+// A user's step is news for a screen reader, in the form's words.
+void TellStep(const TUpDown& upDown, bool moved) {
+    if (const TForm* form = upDown.ParentForm()) detail::NarrateStep(*form, backend::SteppedNarration(upDown, moved));
+}
+
+}  // namespace
+
 void TUpDown::Step(TUDBtnType button) {
     const int step = button == TUDBtnType::btNext ? 1 : -1;
     lastStepUp_ = step > 0;
@@ -38,11 +48,13 @@ void TUpDown::Step(TUDBtnType button) {
     backend::Backend& backend = backend::TheBackend();
     if (next == position_) {
         backend.Stepped(*this, false);
+        TellStep(*this, false);
         return;
     }
     position_ = std::int16_t(next);
     backend.PositionChanged(*this);
     backend.Stepped(*this, true);
+    TellStep(*this, true);
     detail::Invoke([&] {
         if (OnClick) OnClick(this, button);
     });

@@ -5,7 +5,6 @@
 #include "vcl/accessibility.h"
 #include "vcl/backend.h"
 #include "vcl/form.h"
-#include "vcl/news_pacer.h"
 #include "qt_values.h"
 #include "vcl/up_down.h"
 #include "widget_host.h"
@@ -84,6 +83,9 @@ void Flush() {
         std::string& told = pending.told[control];
         if (description == told) continue;
         told = std::move(description);
+        // A step's news still waiting is older than the change: said first.
+        if (auto held = backend::TakeHeldStepNews(); held && control->ParentForm())
+            SendDescription(KeyboardPlace(*control->ParentForm()), detail::ToQString(*held));
         SendDescription(detail::AccessibleOf(*control), detail::ToQString(told));
     }
     for (const auto& [form, text] : std::exchange(pending.news, {})) SendDescription(KeyboardPlace(*form), detail::ToQString(text));
@@ -156,41 +158,12 @@ void AccessibleBrushChanged(const TControl& control) {
     }
 }
 
-void AccessibleStepped(const TUpDown& upDown, bool moved) {
-    const TForm* form = upDown.ParentForm();
-    if (!form || !QAccessible::isActive()) return;
-    // One pacer for the program: only a user's steps pass it, and one form takes them at a time.
-    // The text it holds is said by a timer once its gap is over (a timer may fire a little
-    // early: it is then set again for the rest).
-    static auto& pacer = *new backend::NewsPacer;
-    static QTimer* due = nullptr;
-    static const TForm* dueForm = nullptr;
-    if (!due) {
-        due = new QTimer(qApp);
-        due->setSingleShot(true);
-        due->setTimerType(Qt::PreciseTimer);
-        QObject::connect(due, &QTimer::timeout, qApp, [] {
-            const auto now = backend::NewsPacer::Clock::now();
-            if (auto news = pacer.TakeDue(now)) return Announce(*dueForm, std::move(*news));
-            if (const auto at = pacer.DueAt()) due->start(int(std::chrono::ceil<std::chrono::milliseconds>(*at - now).count()));
-        });
-    }
-    dueForm = form;
-    const auto now = backend::NewsPacer::Clock::now();
-    if (auto news = pacer.Offer(backend::SteppedNarration(upDown, moved), now)) {
-        due->stop();
-        Announce(*form, std::move(*news));
-        return;
-    }
-    if (const auto at = pacer.DueAt(); at && !due->isActive())
-        due->start(int(std::chrono::ceil<std::chrono::milliseconds>(*at - now).count()));
-}
-
 void AccessibleClosing(const TForm& form) {
     const std::string& news = backend::ClosingNews(form);
     if (news.empty() || !QAccessible::isActive()) return;
     // What is still to tell goes first; the window's objects still stand while the signal leaves.
     Flush();
+    if (auto held = backend::TakeHeldStepNews()) SendDescription(KeyboardPlace(form), detail::ToQString(*held));
     SendDescription(KeyboardPlace(form), detail::ToQString(news));
 }
 

@@ -24,10 +24,6 @@ void AccessibleCaptionChanged(const TControl& control, const std::string& before
 void AccessibleVisibilityChanged(const TControl& control);
 void AccessibleBrushChanged(const TControl& control);
 void AccessibleValueChanged(const TUpDown& upDown);
-// A step by the user: the new position is said, or, at an end, that it stays, in the form's
-// words where it has them; paced, so that a held key says at most one step per 0.3 s and the
-// last one always.
-void AccessibleStepped(const TUpDown& upDown, bool moved);
 // The form's window is being closed: what the form says then is told at once, while it stands.
 void AccessibleClosing(const TForm& form);
 // The focused control of the form was disabled or hidden and no control has the focus now: the

@@ -71,7 +71,6 @@ void QtBackend::FocusLeft(const TForm& form) { AccessibleFocusLeft(form); }
 void QtBackend::ControlDestroyed(const TControl& control) { AccessibleControlDestroyed(control); }
 
 void QtBackend::PositionChanged(const TUpDown& upDown) { AccessibleValueChanged(upDown); }
-void QtBackend::Stepped(const TUpDown& upDown, bool moved) { AccessibleStepped(upDown, moved); }
 
 void QtBackend::Announce(const TForm& form, std::string text) { AccessibleAnnounce(form, std::move(text)); }
 std::unique_ptr<backend::Session> QtBackend::StartSession(int argc, char** argv, TDisplayFailureWording word) {

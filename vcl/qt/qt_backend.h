@@ -20,7 +20,8 @@ public:
     void ControlDestroyed(const TControl& control) override;
 
     void PositionChanged(const TUpDown& upDown) override;
-    void Stepped(const TUpDown& upDown, bool moved) override;
+    // The core tells a step's news through Announce.
+    void Stepped(const TUpDown&, bool) override {}
 
     void Announce(const TForm& form, std::string text) override;
     std::unique_ptr<backend::Session> StartSession(int argc, char** argv, TDisplayFailureWording word) override;

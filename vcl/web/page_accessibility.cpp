@@ -4,6 +4,7 @@
 #include "page_dom.h"
 #include "page_window.h"
 #include "vcl/accessibility.h"
+#include "vcl/backend.h"
 #include "vcl/form.h"
 #include "vcl/radio_group.h"
 #include "vcl/up_down.h"
@@ -181,7 +182,12 @@ void UpdateAccessibility() {
     const TControl* focused = focusedForm ? focusedForm->ActiveControl() : nullptr;
     const std::string description = focused ? AccessibleInfo(*focused).Description : std::string();
     std::string news;
-    if (focused && focused == lastFocused && description != lastDescription && !description.empty()) news = description;
+    if (focused && focused == lastFocused && description != lastDescription && !description.empty()) {
+        // A step's news still waiting is older than the change: said first, in the same words
+        // of the live region, so that the newest state is what is said last.
+        if (auto held = backend::TakeHeldStepNews()) news = *held + ". ";
+        news += description;
+    }
     lastFocused = focused, lastDescription = description;
     for (const std::string& item : News()) news += (news.empty() ? "" : ". ") + item;
     News().clear();

@@ -9,7 +9,6 @@
 #include "page_window.h"
 #include "vcl/backend.h"
 #include "vcl/form.h"
-#include "vcl/up_down.h"
 
 namespace vcl::web {
 
@@ -33,11 +32,8 @@ public:
     void BrushChanged(const TControl&) override {}
     void FocusLeft(const TForm&) override {}
     void PositionChanged(const TUpDown&) override {}
-    // The count is stepped from anywhere (+ and -), never focused: the news says what the step
-    // did, in the form's words, as on the desktop.
-    void Stepped(const TUpDown& upDown, bool moved) override {
-        if (const TForm* form = upDown.ParentForm()) QueueNews(*form, backend::SteppedNarration(upDown, moved));
-    }
+    // The core tells a step's news through Announce.
+    void Stepped(const TUpDown&, bool) override {}
     void ControlDestroyed(const TControl& control) override { ForgetControl(control); }
     void Announce(const TForm& form, std::string text) override { QueueNews(form, std::move(text)); }
     std::unique_ptr<backend::Session> StartSession(int, char**, TDisplayFailureWording) override {

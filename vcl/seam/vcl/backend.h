@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -242,6 +243,11 @@ std::string SteppedNews(const TUpDown& upDown, bool moved);
 // The same news as the form narrates it, where it does (TAccessibleNarration::Stepped), else as
 // SteppedNews words it.
 std::string SteppedNarration(const TUpDown& upDown, bool moved);
+// The core tells a user's step of an up-down through Announce, paced: while a held + steps the
+// count, the newest step's news waits for the end of a gap. A backend about to tell other news
+// (a changed description) takes the news still waiting, to say it first, so that the last word is
+// always the newest state; none while nothing waits.
+std::optional<std::string> TakeHeldStepNews();
 // Where a form's window designed at this outer rectangle goes on a screen whose work area (the
 // screen less the desktop's panels) is area: where designed when it fits, else moved and shrunk
 // into the area, so that every control stays reachable through the scroll bars.
