@@ -406,11 +406,13 @@ class PageChecks:
 
     def test_closing_ends_the_program(self):
         """Once the program has ended (here by Schließen; its keys are the behaviour cases') the
-        page says so with a link to start again, and input changes nothing."""
+        page says so with a link to start again, a screen reader hears it, and input changes
+        nothing."""
         self.click("BitBtn3")
         b = self.browser
         self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'ended'", timeout=5),
                         f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
+        self.assert_live_region_says("Lumetra wurde beendet.")
         ended = b.evaluate("""(() => { const e = document.getElementById('lumetra-ended');
             return e && [e.getClientRects().length > 0, e.textContent.trim(), !!e.querySelector('a[href]')]; })()""")
         self.assertIsNotNone(ended, "no #lumetra-ended")

@@ -489,7 +489,11 @@ var LumetraPage = (function () {
       window.removeEventListener('keydown', onKey, true);
       document.getElementById('lumetra').hidden = true;
       var line = document.getElementById('lumetra-ended');
-      if (line) line.hidden = false;
+      if (line) {
+        line.hidden = false;
+        // The window went from under the screen reader's focus: the line's first words say why.
+        LumetraPage.say(line.firstChild.textContent.trim());
+      }
       document.body.dataset.lumetra = 'ended';
     },
     addFace: function (family, ptr, size, weight, italic) {
