@@ -274,14 +274,13 @@ PACE = 0.3
 NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus", "Nummernblock"]
 
 
-def check(key, said, expected, forbidden, once=True):
-    """once: no message may follow itself (the page still says a switch's news twice, in its
-    live region and as the button's new description, so its lesson does not ask that yet)."""
+def check(key, said, expected, forbidden):
+    """What was said after key holds what is expected in this order, nothing forbidden, and no
+    message twice in a row."""
     faults = [] if said_in_order(said, expected) else [f"missing {expected!r} in this order"]
     faults += [f"unexpected {text!r}" for text in forbidden + NEVER if text in said]
     lines = said.split(" | ") if said else []
-    if once:
-        faults += [f"said twice in a row: {a!r}" for a, b in zip(lines, lines[1:]) if a == b]
+    faults += [f"said twice in a row: {a!r}" for a, b in zip(lines, lines[1:]) if a == b]
     if key.startswith("hold:"):
         seconds = float(key.split(":")[2])
         if len(lines) > seconds / PACE + 2:
@@ -303,9 +302,8 @@ def check_held(lesson, results):
 
 
 # The same lesson in the browser's page: the switches, the count and the reset. The page says its
-# news in a live region, and a new description of the focused button is spoken by Orca itself
-# as well (so it is heard twice there; a screen reader that does not speak a changed
-# description hears it once).
+# news in a live region; a switch's news is the focused button's new description, which
+# Chromium tells Orca itself, so the live region leaves it out and it is heard once.
 PAGE_LESSON = [
     ("Return", ["Farbe Gelb bestätigt", "Anzahl der Bitstellen"], []),
     ("plus", ["Anzahl der Bitstellen 2"], []),
@@ -341,7 +339,7 @@ def main():
         results = []
         for key, expected, forbidden in lesson_keys if keys is None else [(k, [], []) for k in keys]:
             results.append(lesson.key(key, expected))
-            ok = check(key, results[-1], expected, forbidden, once=not page) and ok
+            ok = check(key, results[-1], expected, forbidden) and ok
         if keys is None and not page:
             ok = check_held(LESSON, results) and ok
             for fault in tree_walk.faults(tree_walk.lumetra_frame()):

@@ -360,12 +360,12 @@ class PageChecks:
     def test_accessibility_tree(self):
         """What a screen reader meets: each bit's button by its name, weight, state and the total;
         the read-outs by their captions; the count as a spin button with its value; the colour
-        choice as a radio group; the total in the live region."""
+        choice as a radio group; the live region, which leaves a switch's news to the focused
+        button's new description: Chromium tells that change itself, and once is enough."""
         self.open_board(32)
         for i in (0, 26, 31):
             self.click_position(i)
         total = 2 ** 31 + 2 ** 5 + 1
-        self.assert_live_region_says(str(total))
         nodes = self.ax_nodes()
         rows = []
         for exponent in range(32):
@@ -400,7 +400,9 @@ class PageChecks:
 
         live = [n for n in nodes if n["_props"].get("live") in ("polite", "assertive")]
         self.assertTrue(live, "no live region in the tree")
-        self.assertTrue(any(str(total) in n["_text"] for n in live), f"the live region says: {[n['_text'] for n in live]}")
+        self.assertFalse(any(str(total) in n["_text"] for n in live), f"the live region says: {[n['_text'] for n in live]}")
+        focused = self.browser.evaluate("document.activeElement.getAttribute('aria-description')")
+        self.assertIn(f"Gesamtwert {total}", focused or "")
 
     # ---- Closing ---------------------------------------------------------------------------
 
@@ -644,7 +646,9 @@ class PageChecks:
             self.skipTest(f"{ARGS.engine}: no printing to a file through its automation")
         self.click("BitBtn1")
         self.click_position(31)
-        self.assert_live_region_says("Gesamtwert 1")
+        self.assertTrue(self.browser.wait_for(
+            "(document.activeElement.getAttribute('aria-description') || '').includes('Gesamtwert 1')", timeout=3),
+            "the switch is not handled")
         for paper, (w, h) in (("A4", (29.7, 21.0)), ("Letter", (27.94, 21.59))):
             with self.subTest(paper), tempfile.TemporaryDirectory() as tmp:
                 pathlib.Path(f"{tmp}/page.pdf").write_bytes(self.browser.print_pdf(w, h))

@@ -181,17 +181,16 @@ void UpdateAccessibility() {
     // A screen reader speaks a new description of the control with the focus, as on the desktop.
     const TControl* focused = focusedForm ? focusedForm->ActiveControl() : nullptr;
     const std::string description = focused ? AccessibleInfo(*focused).Description : std::string();
-    std::string news;
+    std::string described, news;
     if (focused && focused == lastFocused && description != lastDescription && !description.empty()) {
-        // A step's news still waiting is older than the change: said first, in the same words
-        // of the live region, so that the newest state is what is said last.
-        if (auto held = backend::TakeHeldStepNews()) news = *held + ". ";
-        news += description;
+        // A step's news still waiting is older than the change: said first.
+        if (auto held = backend::TakeHeldStepNews()) News().insert(News().begin(), std::move(*held));
+        described = description;
     }
     lastFocused = focused, lastDescription = description;
     for (const std::string& item : News()) news += (news.empty() ? "" : ". ") + item;
     News().clear();
-    if (!news.empty()) page::Say(news);
+    if (!described.empty() || !news.empty()) page::Say(described, news);
 }
 
 void QueueNews(const TForm&, std::string text) { News().push_back(std::move(text)); }

@@ -77,7 +77,9 @@ EM_JS(void, lumetra_ellipse, (int left, int top, int width, int height, int brus
 EM_JS(void, lumetra_line, (int x1, int y1, int x2, int y2, int rgb), { LumetraPage.line(x1, y1, x2, y2, rgb); });
 EM_JS(void, lumetra_triangle, (double x1, double y1, double x2, double y2, double x3, double y3, int rgb),
       { LumetraPage.triangle(x1, y1, x2, y2, x3, y3, rgb); });
-EM_JS(void, lumetra_say, (const char* text), { LumetraPage.say(UTF8ToString(text)); });
+EM_JS(void, lumetra_say, (const char* described, const char* news), {
+    LumetraPage.say(UTF8ToString(described), UTF8ToString(news));
+});
 EM_JS(void, lumetra_show_error, (const char* caption, const char* text),
       { LumetraPage.showError(UTF8ToString(caption), UTF8ToString(text)); });
 
@@ -159,7 +161,7 @@ void Ellipse(int left, int top, int width, int height, int brush, int pen) { lum
 void Line(int x1, int y1, int x2, int y2, int rgb) { lumetra_line(x1, y1, x2, y2, rgb); }
 void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, int rgb) { lumetra_triangle(x1, y1, x2, y2, x3, y3, rgb); }
 
-void Say(const std::string& text) { lumetra_say(text.c_str()); }
+void Say(const std::string& described, const std::string& news) { lumetra_say(described.c_str(), news.c_str()); }
 void ShowError(const std::string& caption, const std::string& text) { lumetra_show_error(caption.c_str(), text.c_str()); }
 
 }  // namespace vcl::web::page

@@ -89,7 +89,10 @@ void Ellipse(int left, int top, int width, int height, int brush, int pen);
 void Line(int x1, int y1, int x2, int y2, int rgb);
 void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, int rgb);
 
-void Say(const std::string& text);
+// Has a screen reader say the news of an input: described, the new description of the focused
+// control, then news. The live region carries both where the browser does not speak a focused
+// element's new description itself, else news alone: each once.
+void Say(const std::string& described, const std::string& news);
 void ShowError(const std::string& caption, const std::string& text);
 
 }  // namespace vcl::web::page

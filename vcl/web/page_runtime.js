@@ -81,6 +81,7 @@ var LumetraPage = (function () {
   var icon = null;        // the icon to show once started
   var glyphs = [];        // buttons' pictures to draw with the next frame
   var lastSaid = '', repeatMark = '';  // the live region's last words, see say
+  var speaksDescriptions = /Chrom(e|ium)\//.test(navigator.userAgent);  // see say
   var pendingFocus;       // until started: the element the program gave the focus (null: none)
   var shownYet = false;   // the program's windows stand in the page
   var apart = [];         // until then: its forms' elements
@@ -492,7 +493,7 @@ var LumetraPage = (function () {
       if (line) {
         line.hidden = false;
         // The window went from under the screen reader's focus: the line's first words say why.
-        LumetraPage.say(line.firstChild.textContent.trim());
+        LumetraPage.say('', line.firstChild.textContent.trim());
       }
       document.body.dataset.lumetra = 'ended';
     },
@@ -861,10 +862,14 @@ var LumetraPage = (function () {
     },
 
     // The live region: what a screen reader says as news. Emptied first, so that the same
-    // words twice are said twice.
-    say: function (text) {
+    // words twice are said twice. described is the focused element's new description: Chromium
+    // tells the screen reader of that change itself (Orca speaks it), the other engines do not,
+    // so there it goes in the live region, before the news.
+    say: function (described, news) {
       var live = document.getElementById('lumetra-live');
       if (!live) return;
+      var text = [speaksDescriptions ? '' : described, news].filter(function (part) { return part; }).join('. ');
+      if (!text) return;
       // The same words again end in another invisible space: a screen reader that skips a
       // message it has just said still says them.
       if (text === lastSaid) text += repeatMark = repeatMark ? '' : '\u00a0';
