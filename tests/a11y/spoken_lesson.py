@@ -315,9 +315,12 @@ PAGE_LESSON = [
     ("minus", ["Anzahl der Bitstellen 1; Bit 1 bleibt an, Gesamtwert 3; Bit 1 ist weg"], ["Bit 1 Druckknopf"]),
     ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
     ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
+    ("hold:plus:1.5", [], []),
     ("Tab", ["RESET"], []),
     ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
 ]
+# The page's end: its line, told through the live region as the window goes.
+PAGE_CLOSING = [("c", ["Lumetra wurde beendet."], [])]
 
 
 def main():
@@ -345,7 +348,8 @@ def main():
             for fault in tree_walk.faults(tree_walk.lumetra_frame()):
                 print("tree:", fault)
                 ok = False
-            for key, expected, forbidden in CLOSING:
+        if keys is None:
+            for key, expected, forbidden in PAGE_CLOSING if page else CLOSING:
                 ok = check(key, lesson.key(key, expected), expected, forbidden) and ok
         with open(os.path.join(root, "orca.log"), errors="replace") as f:
             if "bad content" in f.read():
