@@ -3,6 +3,7 @@
 
 #include "gdi_fonts.h"
 #include "native_handle.h"
+#include "high_contrast.h"
 #include "win32_accessibility.h"
 #include "win32_icons.h"
 #include "win32_window.h"
@@ -60,6 +61,7 @@ Win32Session::Win32Session() {
     const HDC screen = GetDC(nullptr);
     SetDensity(GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
+    FollowSystemColours(HighContrastOn());
 }
 
 Win32Session::~Win32Session() {
