@@ -25,8 +25,8 @@ namespace {
 
 using namespace conformance;
 
-// IAccessible's interface id, spelt out as the accessible reader does: the one Wine's oleacc
-// hands the window's object on for.
+// IAccessible's interface id, spelt out as the backend and the accessible reader do: mingw's
+// liboleacc.a gives IID_IAccessible as a thunk's address, not the id.
 constexpr GUID kIAccessible{0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 
 std::string Utf8Of(const BSTR text) {
