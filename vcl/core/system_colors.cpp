@@ -41,9 +41,15 @@ constexpr bool InRoleOrder() {
 }
 static_assert(InRoleOrder(), "RoleColor finds a role by its place");
 
+SystemColorSource systemSource = nullptr;
+
 }  // namespace
 
 std::span<const RoleColors> SystemColors() { return kRoles; }
+
+TColor RoleColor(ColorRole role) { return systemSource ? systemSource(role) : kRoles[std::size_t(role)].Normal; }
+
+void UseSystemColors(SystemColorSource source) { systemSource = source; }
 
 }  // namespace backend
 

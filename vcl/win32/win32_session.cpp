@@ -3,6 +3,7 @@
 
 #include "gdi_fonts.h"
 #include "native_handle.h"
+#include "high_contrast.h"
 #include "win32_accessibility.h"
 #include "win32_icons.h"
 #include "win32_window.h"
@@ -60,6 +61,7 @@ Win32Session::Win32Session() {
     const HDC screen = GetDC(nullptr);
     SetDensity(GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
+    FollowSystemColours(HighContrastOn());
 }
 
 Win32Session::~Win32Session() {
@@ -90,32 +92,34 @@ void Win32Session::ActivateWindow(TForm& form) {
 
 // Every key pressed in a form's window goes to the form's dialog keys first; what they use goes
 // no further. Alt let go after a key it was used with does not open the window menu.
+void InputRouter::Dispatch(const MSG& message) {
+    const UINT type = message.message;
+    if (type == WM_KEYDOWN || type == WM_SYSKEYDOWN) {
+        if (TForm* form = Win32Window::FormOf(message.hwnd)) {
+            const backend::KeyPress press = KeyPressOf(message.wParam, message.lParam, Held(VK_SHIFT), Held(VK_CONTROL),
+                                                       Held(VK_MENU), Held(VK_LWIN) || Held(VK_RWIN));
+            if (press.Code != backend::Key::Other && backend::FormKey(*form, press)) {
+                altUsed_ = altUsed_ || press.Alt;
+                return;
+            }
+        }
+    } else if (type == WM_SYSKEYUP && (message.wParam == VK_MENU || message.wParam == VK_F10) && altUsed_) {
+        altUsed_ = false;
+        return;
+    } else if (type == WM_LBUTTONDOWN || type == WM_RBUTTONDOWN || type == WM_LBUTTONDBLCLK) {
+        // A click puts the focus mark away until a key moves the focus again.
+        if (Win32Window* form = Win32Window::Of(GetAncestor(message.hwnd, GA_ROOT)))
+            if (form->Kind() == backend::WindowKind::Form) form->SetFocusMarked(false);
+    }
+    if (type == WM_KEYUP && message.wParam == VK_MENU) altUsed_ = false;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
 void Win32Session::RunLoop() {
     MSG message;
-    bool altUsed = false;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        const UINT type = message.message;
-        if (type == WM_KEYDOWN || type == WM_SYSKEYDOWN) {
-            if (TForm* form = Win32Window::FormOf(message.hwnd)) {
-                const backend::KeyPress press = KeyPressOf(message.wParam, message.lParam, Held(VK_SHIFT), Held(VK_CONTROL),
-                                                           Held(VK_MENU), Held(VK_LWIN) || Held(VK_RWIN));
-                if (press.Code != backend::Key::Other && backend::FormKey(*form, press)) {
-                    altUsed = altUsed || press.Alt;
-                    continue;
-                }
-            }
-        } else if (type == WM_SYSKEYUP && (message.wParam == VK_MENU || message.wParam == VK_F10) && altUsed) {
-            altUsed = false;
-            continue;
-        } else if (type == WM_LBUTTONDOWN || type == WM_RBUTTONDOWN || type == WM_LBUTTONDBLCLK) {
-            // A click puts the focus mark away until a key moves the focus again.
-            if (Win32Window* form = Win32Window::Of(GetAncestor(message.hwnd, GA_ROOT)))
-                if (form->Kind() == backend::WindowKind::Form) form->SetFocusMarked(false);
-        }
-        if (type == WM_KEYUP && message.wParam == VK_MENU) altUsed = false;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    InputRouter router;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) router.Dispatch(message);
 }
 
 void Win32Session::Quit() { PostQuitMessage(0); }

@@ -9,6 +9,16 @@
 
 namespace vcl::win32 {
 
+// The program's own handling of each message its loop takes from the queue: the keys through the
+// dialog keys of their form first, then translated and dispatched to their window.
+class InputRouter {
+public:
+    void Dispatch(const MSG& message);
+
+private:
+    bool altUsed_ = false;  // Alt was used by a dialog key while held
+};
+
 class Win32Session : public backend::Session {
 public:
     Win32Session();

@@ -590,7 +590,9 @@ bool Win32Window::UpDownPointer(UINT message, LPARAM point) {
     case WM_MOUSEMOVE:
         if (GetCapture() == hwnd_) upDown.PointerOver(ArrowAt(point));
         break;
+    // A window coming up over the up-down (an error box) cancels its mode: the held arrow is let go.
     case WM_LBUTTONUP:
+    case WM_CANCELMODE:
         if (GetCapture() == hwnd_) ReleaseCapture();
         break;
     case WM_CAPTURECHANGED:

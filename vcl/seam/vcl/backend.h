@@ -12,8 +12,8 @@
 // its Session, a NativeWindow for each WindowKind, a Timer of its loop, a LoadedFont for each
 // font the core asks for (vcl/loaded_font.h) and the ClientCanvas a windowed control's client
 // area is painted on (vcl/client_canvas.h). The rules every backend shares are the core's, for a
-// backend to use: the system colours (vcl/system_colors.h), the fonts with their text widths
-// (vcl/loaded_font.h), the glyphs' pictures (vcl/glyphs.h), XPM images decoded
+// backend to use: the system colours (vcl/system_colors.h; a backend may have them follow the
+// desktop's own, UseSystemColors), the fonts with their text widths (vcl/loaded_font.h), the glyphs' pictures (vcl/glyphs.h), XPM images decoded
 // (vcl/xpm_pixels.h), the painting of a control's graphic children (NativeWindow::PaintClient),
 // a held up-down arrow's repeat (TUpDown::ArrowPressed) and a form fitted to a small screen
 // (FitOnScreen).

@@ -3,6 +3,8 @@
 // The system colours the window is designed in: the light grey palette it was drawn against,
 // fixed in the program. No desktop theme, dark or light, and no browser reaches them, so every
 // backend shows the same faces, text and bevels; ColorToRGB resolves the system colours from it.
+// Only a desktop whose user asked for its own colours (Windows' high contrast) has the backend
+// supply them in their stead (UseSystemColors).
 
 #include "vcl/graphics.h"
 
@@ -25,6 +27,11 @@ struct RoleColors {
 
 // Every role once, in the order of ColorRole.
 std::span<const RoleColors> SystemColors();
-inline TColor RoleColor(ColorRole role) { return SystemColors()[std::size_t(role)].Normal; }
+// The colour of a role: the designed one, or the system's own while the backend supplies them.
+TColor RoleColor(ColorRole role);
+// The backend supplies the system's colour of each role from now on; nullptr: the designed
+// palette again.
+using SystemColorSource = TColor (*)(ColorRole role);
+void UseSystemColors(SystemColorSource source);
 
 }  // namespace vcl::backend
