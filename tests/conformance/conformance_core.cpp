@@ -119,15 +119,13 @@ public:
         if (const vcl::TWinControl* focused = form_->ActiveControl()) told += vcl::AccessibleInfo(*focused).Description;
         return told;
     }
-    // A step's words are its backend's to choose, and the fake backend chooses none.
+    // The news of the input once a listener has waited a moment: a step's news that the core
+    // holds back in a burst of steps is due by then.
     std::string News() override {
+        vcl::testing::AdvanceClock(300);
         std::string news;
-        bool stepped = false;
-        for (const std::string& line : vcl::testing::Told()) {
+        for (const std::string& line : vcl::testing::Told())
             if (line.rfind("Announce ", 0) == 0) news += line.substr(9) + " | ";
-            stepped |= line.rfind("Stepped ", 0) == 0;
-        }
-        if (news.empty() && stepped) throw NotHere("the core leaves the words of a step to its backend");
         return news;
     }
     bool Closed() override {
