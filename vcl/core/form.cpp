@@ -223,4 +223,12 @@ TRect backend::FitOnScreen(const TRect& designed, const TRect& area) {
     return {left, top, left + width, top + height};
 }
 
+int backend::BottomStrip(const TWinControl& form) {
+    int height = 0;
+    for (int i = 0; i < form.ControlCount(); ++i)
+        if (const TControl* child = form.Controls(i); child->Visible() && child->Align() == TAlign::alBottom)
+            height += child->Height();
+    return height;
+}
+
 }  // namespace vcl

@@ -17,15 +17,6 @@ namespace vcl::detail {
 
 namespace {
 
-// The height the controls aligned to the bottom take along the window's bottom edge.
-int BottomStrip(const TWinControl& form) {
-    int height = 0;
-    for (int i = 0; i < form.ControlCount(); ++i)
-        if (const TControl* child = form.Controls(i); child->Visible() && child->Align() == TAlign::alBottom)
-            height += child->Height();
-    return height;
-}
-
 // The top-level widget: a scroll area over the form's controls, and below it the strip of the
 // controls aligned to the bottom. Those are children of this widget itself, placed by the form
 // in its client area, which is this widget's inside: they stay along the bottom edge over the
@@ -49,7 +40,7 @@ public:
     // The form aligns its bottom controls to this widget's inside; the view takes the rest.
     void LayOut() {
         HostOf(form_).Realign();
-        scrollArea_->setGeometry(0, 0, width(), std::max(0, height() - BottomStrip(form_)));
+        scrollArea_->setGeometry(0, 0, width(), std::max(0, height() - backend::BottomStrip(form_)));
     }
 
     // Qt's own record that the keyboard moved the focus in this window; the style draws its
@@ -156,7 +147,7 @@ void FormWindow::SetClientSize(int width, int height) { Widget()->resize(width, 
 
 // The range includes the bottom strip, which lies outside the view.
 void FormWindow::SetScrollRange(int width, int height) {
-    Client()->setMinimumSize(width, std::max(0, height - BottomStrip(Control())));
+    Client()->setMinimumSize(width, std::max(0, height - backend::BottomStrip(Control())));
     static_cast<TopLevelWidget*>(Widget())->LayOut();  // made above
 }
 

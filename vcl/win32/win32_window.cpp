@@ -59,15 +59,6 @@ HWND Make(const wchar_t* windowClass, DWORD style, DWORD extended = 0) {
                            nullptr);
 }
 
-// The height the controls aligned to the bottom take along the window's bottom edge.
-int BottomStrip(const TWinControl& form) {
-    int height = 0;
-    for (int i = 0; i < form.ControlCount(); ++i)
-        if (const TControl* child = form.Controls(i); child->Visible() && child->Align() == TAlign::alBottom)
-            height += child->Height();
-    return height;
-}
-
 // The work area of the monitor at a point (the screen less the task bar).
 TRect WorkArea(POINT at) {
     MONITORINFO info{};
@@ -326,7 +317,7 @@ void Win32Window::LayOutForm() {
     for (int pass = 0; pass < 3; ++pass) {
         RECT client{};
         GetClientRect(hwnd_, &client);
-        const int strip = BottomStrip(Control());
+        const int strip = backend::BottomStrip(Control());
         const int viewWidth = client.right, viewHeight = std::max(0, int(client.bottom) - strip);
         const int rangeWidth = rangeWidth_, rangeHeight = std::max(0, rangeHeight_ - strip);
         scrollX_ = std::clamp(scrollX_, 0, std::max(0, rangeWidth - viewWidth));
@@ -376,7 +367,7 @@ void Win32Window::BringIntoSight(HWND hwnd) {
     MapWindowPoints(nullptr, form->client_, reinterpret_cast<POINT*>(&rect), 2);
     RECT view{};
     GetClientRect(root, &view);
-    const int viewHeight = std::max(0, int(view.bottom) - BottomStrip(form->Control()));
+    const int viewHeight = std::max(0, int(view.bottom) - backend::BottomStrip(form->Control()));
     if (rect.left < form->scrollX_) form->scrollX_ = rect.left;
     else if (rect.right > form->scrollX_ + view.right) form->scrollX_ = rect.right - view.right;
     if (rect.top < form->scrollY_) form->scrollY_ = rect.top;

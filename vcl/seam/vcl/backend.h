@@ -252,6 +252,9 @@ std::optional<std::string> TakeHeldStepNews();
 // screen less the desktop's panels) is area: where designed when it fits, else moved and shrunk
 // into the area, so that every control stays reachable through the scroll bars.
 TRect FitOnScreen(const TRect& designed, const TRect& area);
+// The height a form's shown controls aligned to the bottom take along its window's bottom edge
+// (a status bar): they stay out of the view that scrolls.
+int BottomStrip(const TWinControl& form);
 // What the form has a screen reader told as its window closes; empty: nothing.
 const std::string& ClosingNews(const TForm& form);
 
