@@ -242,6 +242,23 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(tree["Aktuell geschaltener Gesamtwert"][3], "1")
         self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 31)), YELLOW)
 
+    def test_every_bit_in_play_and_every_read_out_is_read(self):
+        """With all 32 positions in play, a reader finds each bit by its name with its weight,
+        state and the total, and the three read-outs with their values after a switch."""
+        self.program.key("Return", *["plus"] * 31)
+        time.sleep(0.4)
+        self.program.click(*self.centre("PositionButtons", 29))  # exponent 2
+        time.sleep(0.4)
+        tree = self.read()
+        for n in range(32):
+            with self.subTest(bit=n):
+                state = "an" if n == 2 else "aus"
+                self.assertEqual(tree[f"Bit {n}"][2], f"Wertigkeit {2 ** n}, {state}, Gesamtwert 4")
+        self.assertEqual({name: tree[name][3] for name in ("Aktuell geschaltenes Bit", "Aktuell geschaltener Bitwert",
+                                                           "Aktuell geschaltener Gesamtwert")},
+                         {"Aktuell geschaltenes Bit": "2", "Aktuell geschaltener Bitwert": "4",
+                          "Aktuell geschaltener Gesamtwert": "4"})
+
     def test_a_switch_is_announced_by_change_events(self):
         listener = subprocess.Popen([ARGS.wine, ARGS.reader, "--listen", "6"], stdout=subprocess.PIPE)
         self.assertEqual(listener.stdout.readline().strip(), b"listening")
