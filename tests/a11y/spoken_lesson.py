@@ -319,8 +319,10 @@ PAGE_LESSON = [
     ("Tab", ["RESET"], []),
     ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
 ]
-# The page's end: its line, told through the live region as the window goes.
-PAGE_CLOSING = [("c", ["Lumetra wurde beendet."], [])]
+# The page's end is not pressed here: as the window goes Orca leaves focus mode and may read the
+# ended line itself besides the live region's words, or take C in browse mode before the page
+# sees it (page_test checks the live region's words).
+PAGE_CLOSING = []
 
 
 def main():
