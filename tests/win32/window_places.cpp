@@ -8,14 +8,16 @@
 // bars the window shows. With WIDTH and HEIGHT the window is first made that much smaller
 // than its designed outer size, as a user drags its frame.
 //
-// With --play the board is first put in play: the colour Grün confirmed, three positions in play,
-// bit 1 switched on and its button focused. Each --dpi DPI,LEFT,TOP then tells the window that
-// it is now on a display of DPI pixels per inch, as Windows does when it is moved to another
-// monitor (WM_DPICHANGED, the suggested rectangle at LEFT,TOP and of the outer size scaled by the
-// change). Beside the places the tool writes the window's outer place, the board's state, and of
-// each windowed control the height of the font its window has and whether it has the focus.
+// Before it writes the places the tool takes these steps, in the order given: --play puts the
+// board in play (the colour Grün confirmed, three positions in play, bit 1 switched on and its
+// button focused); --dpi DPI,LEFT,TOP tells the window that it is now on a display of DPI pixels
+// per inch, as Windows does when it is moved to another monitor (WM_DPICHANGED, the suggested
+// rectangle at LEFT,TOP and of the outer size scaled by the change); --maximise and --restore
+// show the window so. Beside the places the tool writes the window's outer place, the board's
+// state, and of each windowed control the height of the font its window has and whether it has
+// the focus.
 //
-//   window_places.exe [--play] [--dpi DPI,LEFT,TOP]... [WIDTH HEIGHT]
+//   window_places.exe [--play | --dpi DPI,LEFT,TOP | --maximise | --restore]... [WIDTH HEIGHT]
 //
 // Where a windowed control's native window does not lie at that rectangle the places would mean
 // nothing: the tool names each such control on the error stream and exits with 1.
@@ -32,9 +34,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -136,30 +138,29 @@ int main(int argc, char** argv) {
     Form1->Show();
     const HWND window = HwndOf(*Form1);
     Pump();
-    int at = 1;
-    if (at < argc && std::strcmp(argv[at], "--play") == 0) {
-        Play();
-        Pump();
-        ++at;
-    }
     const HDC screen = GetDC(nullptr);
     int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    for (; at + 1 < argc && std::strcmp(argv[at], "--dpi") == 0; at += 2) {
-        int next = 0, left = 0, top = 0;
-        std::sscanf(argv[at + 1], "%d,%d,%d", &next, &left, &top);
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view step = argv[at];
         RECT outer{};
         GetWindowRect(window, &outer);
-        RECT suggested{left, top, left + MulDiv(outer.right - outer.left, next, dpi), top + MulDiv(outer.bottom - outer.top, next, dpi)};
-        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), LPARAM(&suggested));
-        dpi = next;
-        Pump();
-    }
-    if (at + 2 == argc) {
-        RECT outer{};
-        GetWindowRect(window, &outer);
-        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left - std::atoi(argv[at]),
-                     outer.bottom - outer.top - std::atoi(argv[at + 1]), SWP_NOMOVE | SWP_NOZORDER);
+        if (step == "--play") {
+            Play();
+        } else if (step == "--maximise" || step == "--restore") {
+            ShowWindow(window, step == "--maximise" ? SW_MAXIMIZE : SW_RESTORE);
+        } else if (step == "--dpi" && at + 1 < argc) {
+            int next = 0, left = 0, top = 0;
+            std::sscanf(argv[++at], "%d,%d,%d", &next, &left, &top);
+            RECT suggested{left, top, left + MulDiv(outer.right - outer.left, next, dpi),
+                           top + MulDiv(outer.bottom - outer.top, next, dpi)};
+            SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), LPARAM(&suggested));
+            dpi = next;
+        } else if (at + 1 < argc) {
+            SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left - std::atoi(argv[at]),
+                         outer.bottom - outer.top - std::atoi(argv[at + 1]), SWP_NOMOVE | SWP_NOZORDER);
+            ++at;
+        }
         Pump();
     }
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);

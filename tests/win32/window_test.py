@@ -359,9 +359,11 @@ class DensityTest(unittest.TestCase):
         """Windows' message of another density (WM_DPICHANGED, as when the window is moved to
         another monitor), from 96 to 144 and back, with the board in play: the window takes the
         suggested place; the client size, every control's place and size, the windows' fonts,
-        the focus and the board's state are those of a start at that density in the same play."""
+        the focus and the board's state are those of a start at that density in the same play.
+        A maximised window keeps its size and is restored to the one of the new density."""
         cases = [(["--dpi", "144,40,30"], self.dense, [40, 30]),
-                 (["--dpi", "144,40,30", "--dpi", "96,281,114"], None, [281, 114])]
+                 (["--dpi", "144,40,30", "--dpi", "96,281,114"], None, [281, 114]),
+                 (["--maximise", "--dpi", "144,0,0", "--restore"], self.dense, [281, 114])]
         for changes, start, place in cases:
             with self.subTest(changes=changes):
                 changed, started = self.places("--play", *changes), self.places("--play", env=start)

@@ -290,10 +290,21 @@ void Win32Window::SetTaskBarIcon(HICON icon) {
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, LPARAM(icon));
 }
 
-// The frame is that of the density of the monitor the window is on.
+// The frame is that of the density of the monitor the window is on. A maximised or minimised
+// window keeps its size: the new one is the size it is restored to.
 void Win32Window::SetClientSize(int width, int height) {
     RECT rect{0, 0, width, height};
     AdjustWindowRectExForDpi(&rect, kFormStyle, FALSE, 0, GetDpiForWindow(hwnd_));
+    if (IsZoomed(hwnd_) || IsIconic(hwnd_)) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(hwnd_, &placement);
+        RECT& normal = placement.rcNormalPosition;
+        normal.right = normal.left + rect.right - rect.left;
+        normal.bottom = normal.top + rect.bottom - rect.top;
+        SetWindowPlacement(hwnd_, &placement);
+        return;
+    }
     SetWindowPos(hwnd_, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
