@@ -86,6 +86,19 @@ def orca_prefs(root):
     return prefs
 
 
+def alone(root, env):
+    """Orca's environment in which it finds no other Orca: it looks for any process of its user
+    named orca (pgrep), and would refuse to start beside one, or with --replace kill it. Each
+    lesson's Orca has buses of its own, so another lesson's Orca on this machine is none of its
+    business."""
+    shims = os.path.join(root, "alone")
+    os.makedirs(shims)
+    with open(os.path.join(shims, "pgrep"), "w") as f:
+        f.write("#!/bin/sh\nexit 1\n")
+    os.chmod(os.path.join(shims, "pgrep"), 0o755)
+    return dict(env, PATH=shims + os.pathsep + env.get("PATH", os.defpath))
+
+
 class Lesson:
     def __init__(self, lumetra, root):
         self.root = root
@@ -108,12 +121,13 @@ class Lesson:
         self.start(["speech-dispatcher", "-s", "-t", "0", "-C", speech_config(root, self.spoken),
                     "-c", "unix_socket", "-S", socket, "-L", root])
         self.wait_for(lambda: os.path.exists(socket), 10, "speech-dispatcher did not open its socket")
-        self.start(["orca", "--replace", "-u", orca_prefs(root), "--debug-file", os.path.join(root, "orca.log")])
+        self.start(["orca", "-u", orca_prefs(root), "--debug-file", os.path.join(root, "orca.log")], alone(root, env))
         self.wait_for(lambda: self.heard(), 90, "Orca said nothing after its start")
         self.quiet()
         program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.start([lumetra], program_env)
-        self.wait_for(lambda: "Farbwahl OK?" in " ".join(self.heard()), 60, "Orca did not speak the window")
+        # The window's orientation ends with the key for the state.
+        self.wait_for(lambda: "F2 sagt den Stand." in " ".join(self.heard()), 60, "Orca did not speak the window")
         self.quiet()
 
     def start(self, command, env=None):
@@ -271,7 +285,7 @@ ORIENTATION = ["Lumetra Rahmen", "Lumetra zeigt, wie eine Binärzahl aus Zweierp
 PACE = 0.3
 # Never heard: the toolkit's English, what Orca says when it is sent something it cannot speak, and
 # Num Lock switched (the keypad's keys would not reach Orca's flat review).
-NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus", "Nummernblock"]
+NEVER = ["Press", "Trigger", "Increase", "Decrease", "SetFocus", "embedded", "Nummernblock"]
 
 
 def check(key, said, expected, forbidden):
@@ -362,7 +376,7 @@ def main():
             lesson.stop()
         if keep:
             os.makedirs(keep, exist_ok=True)
-            for kept in ("spoken.txt", "orca.log"):
+            for kept in ("spoken.txt", "orca.log", os.path.basename(lumetra) + ".err"):
                 if os.path.exists(os.path.join(root, kept)):
                     shutil.copy(os.path.join(root, kept), keep)
         shutil.rmtree(root, ignore_errors=True)

@@ -114,6 +114,8 @@ class PageDriver:
             print(f"the page did not start (its state: {state}); opened again", file=sys.stderr)
         self.js(helpers(self.places))
         self.js(_READING)
+        # The first key hands the focus from the window to the program's control, as a user's does.
+        self.b.key("Shift")
         self.b.next_frame()
         self.pointer = None
 

@@ -42,6 +42,7 @@ KEYS = {
     "-": ("-", "NumpadSubtract", 109, "-"),
     "c": ("c", "KeyC", 67, "c"),
     "F2": ("F2", "F2", 113, ""),
+    "Shift": ("Shift", "ShiftLeft", 16, ""),
 }
 MODIFIER_KEYS = {
     ALT: ("Alt", "AltLeft", 18),

@@ -50,7 +50,7 @@ FIREFOX_PREFS = {
 WEBDRIVER_KEYS = {
     "Tab": "\ue004", "Enter": "\ue007", "Escape": "\ue00c", "Space": " ", "ArrowLeft": "\ue012",
     "ArrowUp": "\ue013", "ArrowRight": "\ue014", "ArrowDown": "\ue015", "+": "\ue025", "-": "\ue027", "c": "c",
-    "F2": "\ue032",
+    "F2": "\ue032", "Shift": "\ue008",
 }
 WEBDRIVER_MODIFIERS = {cdp.SHIFT: "\ue008", cdp.CTRL: "\ue009", cdp.ALT: "\ue00a", cdp.META: "\ue03d"}
 BUTTONS = {"left": 0, "middle": 1, "right": 2}
@@ -228,6 +228,7 @@ class Firefox(Driven):
 XDOTOOL_KEYS = {
     "Tab": "Tab", "Enter": "Return", "Escape": "Escape", "Space": "space", "ArrowLeft": "Left", "ArrowUp": "Up",
     "ArrowRight": "Right", "ArrowDown": "Down", "+": "KP_Add", "-": "KP_Subtract", "c": "c", "F2": "F2",
+    "Shift": "shift",
 }
 XDOTOOL_MODIFIERS = {cdp.SHIFT: "shift", cdp.CTRL: "ctrl", cdp.ALT: "alt", cdp.META: "super"}
 XDOTOOL_BUTTONS = {"left": 1, "middle": 2, "right": 3}

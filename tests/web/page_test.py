@@ -100,6 +100,8 @@ class PageChecks:
                         f"the page never said it was running (data-lumetra: "
                         f"{b.evaluate('document.body && document.body.dataset.lumetra')!r})")
         b.evaluate(helpers(PLACES))
+        # The first key hands the focus from the window to the program's control, as a user's does.
+        b.key("Shift")
         b.next_frame()
         self.start = self.board()
 

@@ -162,14 +162,8 @@ void Update(const TWinControl& container) {
     }
 }
 
-}  // namespace
-
-void StartAccessibility() {
-    started = true;
-    UpdateAccessibility();
-}
-
-void UpdateAccessibility() {
+// The first news, at the program's start, is the window's description.
+void Refresh(bool first) {
     if (!started) return;
     const TForm* focusedForm = nullptr;
     for (const TForm* form : PageWindow::Forms()) {
@@ -188,10 +182,23 @@ void UpdateAccessibility() {
         described = description;
     }
     lastFocused = focused, lastDescription = description;
+    // The page's root, which a screen reader reads as the window, has the focus from the moment
+    // it is parsed, before the program has described it: its description (what the program is,
+    // what to do first) is said once as news, and given to the root as it hands the focus on.
+    if (first && focusedForm) News().insert(News().begin(), AccessibleInfo(*focusedForm).Description);
     for (const std::string& item : News()) news += (news.empty() ? "" : ". ") + item;
     News().clear();
     if (!described.empty() || !news.empty()) page::Say(described, news);
 }
+
+}  // namespace
+
+void StartAccessibility() {
+    started = true;
+    Refresh(true);
+}
+
+void UpdateAccessibility() { Refresh(false); }
 
 void QueueNews(const TForm&, std::string text) { News().push_back(std::move(text)); }
 

@@ -83,6 +83,9 @@ var LumetraPage = (function () {
   var lastSaid = '', repeatMark = '';  // the live region's last words, see say
   var speaksDescriptions = /Chrom(e|ium)\//.test(navigator.userAgent);  // see say
   var pendingFocus;       // until started: the element the program gave the focus (null: none)
+  var greeting = null;    // while the window's element holds the focus for a screen reader, see greet
+  var handedFrom = null;  // while it hands the focus on
+  var describedLater = null, heldDescription;  // the root, and its description, until then
   var shownYet = false;   // the program's windows stand in the page
   var apart = [];         // until then: its forms' elements
 
@@ -185,6 +188,7 @@ var LumetraPage = (function () {
   function isLogo(e) { return logoKeys[e.key] && !/^Alt/.test(e.code); }
   function onKeyUp(e) { if (isLogo(e)) logoHeld = false; }
   function onKey(e) {
+    if (greeting) handOn();
     if (isLogo(e)) logoHeld = true;
     // While the error box is open its keys are its own.
     if (ended || e.isComposing || document.querySelector('dialog[open]')) return;
@@ -209,7 +213,8 @@ var LumetraPage = (function () {
   }
 
   function onFocusIn(e) {
-    call('focus_moved', [numberOf(e.relatedTarget), numberOf(e.target)]);
+    if (greeting && e.target === greeting) return;  // the program's focus has not moved
+    call('focus_moved', [e.relatedTarget === handedFrom ? 0 : numberOf(e.relatedTarget), numberOf(e.target)]);
   }
   function onFocusOut(e) {
     // (Not when the page itself loses the keyboard: the element keeps the focus for its return.)
@@ -241,7 +246,7 @@ var LumetraPage = (function () {
   // no focus events: the program is told of the move all the same.
   function moveFocus(target, byKey) {
     var before = active();
-    if (!started) {
+    if (!started || greeting) {
       pendingFocus = target;
       if (target !== before) call('focus_moved', [numberOf(before), numberOf(target)]);
       return;
@@ -251,7 +256,49 @@ var LumetraPage = (function () {
     else if (before) before.blur();
     if (target && byKey) target.scrollIntoView({block: 'nearest', inline: 'nearest'});
     var after = document.activeElement;
-    if (!document.hasFocus() && after !== before) call('focus_moved', [numberOf(before), numberOf(after)]);
+    if (!document.hasFocus() && after !== before)
+      call('focus_moved', [before === handedFrom ? 0 : numberOf(before), numberOf(after)]);
+  }
+
+  // A screen reader reads a page in its browse mode, taking arrows and letters for itself, unless
+  // the focus is in a web application when the browser says that the page has loaded: Orca
+  // decides then, and with the focus on a plain button it reads the whole page aloud instead.
+  // So the page's root, an application named and described as the program's window, has the
+  // focus from the moment it is parsed (the page does that) and keeps it until the first key or
+  // press, which hands it to the control the program focused. Handed on sooner, the screen
+  // reader would cut the window's description short for the control's name. The program sees
+  // no move.
+  function greet() {
+    var root = document.getElementById('lumetra');
+    var target = pendingFocus;
+    if (!target || document.activeElement !== root) {
+      pendingFocus = undefined;
+      if (target) moveFocus(target, false);
+      return;
+    }
+    greeting = describedLater = root;
+  }
+
+  // Before the first key or press takes effect: the focus goes where the program has it.
+  function handOn() {
+    var to = pendingFocus;
+    handedFrom = greeting;
+    greeting = null;
+    pendingFocus = undefined;
+    if (to) moveFocus(to, false);
+    else if (document.activeElement === handedFrom) handedFrom.blur();  // the program took it away
+    handedFrom = null;
+    // A frame later, once the screen reader has the control: it says no description change of
+    // what it has just left.
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        var root = describedLater, description = heldDescription;
+        describedLater = null;
+        heldDescription = undefined;
+        if (description === null) root.removeAttribute('aria-description');
+        else if (description !== undefined) root.setAttribute('aria-description', description);
+      }, 0);
+    });
   }
 
   // The element with the focus, as the program sees it.
@@ -351,9 +398,9 @@ var LumetraPage = (function () {
     }
     if (kind === RadioGroup) r.el.setAttribute('role', 'radiogroup');
     if (kind === Form) {
-      // A window with keys of its own, as on the desktop: a screen reader passes every key to
-      // it instead of taking arrows and letters for reading the page.
-      r.el.setAttribute('role', 'application');
+      // The page's root is the application that a screen reader reads as the window (see greet):
+      // the form's name and description are given to it.
+      r.aria = document.getElementById('lumetra');
       r.el.hidden = true;
       // Built apart from the page until the program's windows stand (see shown): elements put
       // into a tree outside the page cost the browser a fraction of those put into the page.
@@ -443,6 +490,7 @@ var LumetraPage = (function () {
       // On the window rather than the document: a screen reader would call every element of a
       // document that listens for mouse presses "clickable".
       window.addEventListener('mousedown', onMouseDown, true);
+      window.addEventListener('pointerdown', function () { if (greeting) handOn(); }, true);
       window.addEventListener('click', onClick);
       window.addEventListener('resize', onResize);
       if (window.matchMedia) watchRatio();
@@ -459,8 +507,7 @@ var LumetraPage = (function () {
         setTimeout(function () {
           if (ended) return;
           started = true;
-          if (pendingFocus) moveFocus(pendingFocus, false);
-          pendingFocus = undefined;
+          greet();  // before the program describes its window
           call('start', []);
           if (icon) showIcon();
           document.body.dataset.lumetra = 'running';
@@ -635,7 +682,13 @@ var LumetraPage = (function () {
     },
     setDefaultFrame: function (n, framed) { elements[n].el.classList.toggle('default', !!framed); },
     attribute: function (n, name, value) {
-      var el = elements[n].input || elements[n].el;
+      var el = elements[n].aria || elements[n].input || elements[n].el;
+      // Said by the live region while the root holds the focus at the start (see greet): set
+      // now, a screen reader would say it again.
+      if (el === describedLater && name === 'aria-description') {
+        heldDescription = value;
+        return;
+      }
       if (value === null) el.removeAttribute(name);
       else if (el.getAttribute(name) !== value) el.setAttribute(name, value);
     },
@@ -717,7 +770,7 @@ var LumetraPage = (function () {
 
     setTitle: function (n, title) {
       document.title = title;
-      elements[n].el.setAttribute('aria-label', title);
+      (elements[n].aria || elements[n].el).setAttribute('aria-label', title);
     },
     setIcon: function (ptr, width, height) {
       icon = {ptr: ptr, width: width, height: height};
