@@ -225,7 +225,7 @@ class WindowTest(unittest.TestCase):
     def test_a_screen_reader_reads_the_painted_controls_and_presses_a_bit(self):
         UNAVAILABLE, CHECKED, PUSHBUTTON, GRAPHIC = 0x1, 0x10, 43, 40
         tree = self.read()
-        role, state, description, _ = tree["Bit 0"]
+        role, state, description, *_ = tree["Bit 0"]
         self.assertEqual(role, PUSHBUTTON)
         self.assertTrue(state & UNAVAILABLE, "the position buttons wait for the colour choice")
         self.assertEqual(description, "Wertigkeit 1, aus, Gesamtwert 0")
@@ -236,7 +236,7 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(subprocess.run([ARGS.wine, ARGS.reader, "Bit 0"], timeout=60).returncode, 0)
         time.sleep(0.4)
         tree = self.read()
-        role, state, description, _ = tree["Bit 0"]
+        role, state, description, *_ = tree["Bit 0"]
         self.assertEqual((state & (UNAVAILABLE | CHECKED), description), (CHECKED, "Wertigkeit 1, an, Gesamtwert 1"))
         self.assertEqual(tree["Anzeige Bit 0"][3], "gelb")
         self.assertEqual(tree["Aktuell geschaltener Gesamtwert"][3], "1")
