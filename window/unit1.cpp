@@ -5,6 +5,7 @@
 #include "window/icons.h"
 #include "window/position_columns.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumetra {
@@ -54,6 +55,9 @@ TFont ToFont(const FontKey& key, int height) {
 // The height of a line of text in the window's font on this display.
 int WindowTextHeight() { return TextExtent(ToFont(kFontA, kFontA.height), "0").Height; }
 
+// The client size the layout was designed for.
+constexpr int kClientWidth = 1169, kClientHeight = 606;
+
 }  // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm1(owner, WindowTextHeight()) {}
@@ -63,11 +67,12 @@ TForm1::TForm1(TComponent* owner, int textHeight) : TForm(owner), textHeight_(te
     SetCaption("Lumetra");
     // The designed screen place and outer size; the layout rests on the client size.
     SetBounds(281, 114, 1177, 640);
-    SetClientSize(Scaled(1169), Scaled(606));
+    SetClientSize(Scaled(kClientWidth), Scaled(kClientHeight));
     SetColor(clBtnFace);
     Font().Assign(ToFont(kFontA, kFontA.height));
     SetIcon(icons::kWindow, icons::kLargerPictures);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnDensityChanged = [this](TObject*) { FollowDensity(); };
 
     CreateControls();
     SetAccessibleDescriber(*this, [this](const TControl& control, TAccessibleInfo& info) {
@@ -218,11 +223,23 @@ T* TForm1::Make(TWinControl* parent, const char* name, int left, int top, int wi
     control->SetName(name);
     control->SetParent(parent);
     control->SetBounds(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+    designed_.push_back({control, left, top, width, height});
     return control;
 }
 
 void TForm1::SetOwnFont(TControl& control, const FontKey& key) {
+    std::find_if(designed_.begin(), designed_.end(), [&](const Designed& d) { return d.Control == &control; })->Font = &key;
     control.Font().Assign(ToFont(key, Scaled(key.height)));
+}
+
+// Each text then measures its caption again in its font (TForm::OnDensityChanged).
+void TForm1::FollowDensity() {
+    textHeight_ = WindowTextHeight();
+    SetClientSize(Scaled(kClientWidth), Scaled(kClientHeight));
+    for (const Designed& d : designed_) {
+        d.Control->SetBounds(Scaled(d.Left), Scaled(d.Top), Scaled(d.Width), Scaled(d.Height));
+        if (d.Font) d.Control->Font().Assign(ToFont(*d.Font, Scaled(d.Font->height)));
+    }
 }
 
 // Where the window's font does not have the designed line height, the fixed controls grow or

@@ -24,6 +24,7 @@
 #include "vcl/up_down.h"
 
 #include <optional>
+#include <vector>
 
 namespace lumetra {
 
@@ -80,7 +81,18 @@ public:
     const BitBoard& Board() const { return *board_; }
 
 private:
+    // A fixed control as the description gives it: its designed place and size, and its own
+    // font, if it has one.
+    struct Designed {
+        vcl::TControl* Control;
+        int Left, Top, Width, Height;
+        const FontKey* Font = nullptr;
+    };
+
     void CreateControls();
+    // The fixed controls laid out again for the window's font as the display's density now
+    // makes it, as at a start on that display; the window keeps its place and the board its state.
+    void FollowDensity();
     // A designed length (place, size or font height) for the measured text height.
     int Scaled(int designed) const;
     void SetOwnFont(vcl::TControl& control, const FontKey& key);
@@ -88,6 +100,7 @@ private:
     T* Make(vcl::TWinControl* parent, const char* name, int left, int top, int width, int height);
 
     int textHeight_;
+    std::vector<Designed> designed_;
     // Made once the fixed controls exist: the board holds on to them.
     std::optional<BitBoard> board_;
 };

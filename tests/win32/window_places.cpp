@@ -8,7 +8,16 @@
 // bars the window shows. With WIDTH and HEIGHT the window is first made that much smaller
 // than its designed outer size, as a user drags its frame.
 //
-//   window_places.exe [WIDTH HEIGHT]
+// Before it writes the places the tool takes these steps, in the order given: --play puts the
+// board in play (the colour Grün confirmed, three positions in play, bit 1 switched on and its
+// button focused); --dpi DPI,LEFT,TOP tells the window that it is now on a display of DPI pixels
+// per inch, as Windows does when it is moved to another monitor (WM_DPICHANGED, the suggested
+// rectangle at LEFT,TOP and of the outer size scaled by the change); --maximise and --restore
+// show the window so. Beside the places the tool writes the window's outer place, the board's
+// state, and of each windowed control the height of the font its window has and whether it has
+// the focus.
+//
+//   window_places.exe [--play | --dpi DPI,LEFT,TOP | --maximise | --restore]... [WIDTH HEIGHT]
 //
 // Where a windowed control's native window does not lie at that rectangle the places would mean
 // nothing: the tool names each such control on the error stream and exits with 1.
@@ -16,6 +25,7 @@
 #include "native_handle.h"
 #include "tests/support/column_of.h"
 #include "vcl/application.h"
+#include "vcl/label.h"
 #include "vcl/radio_group.h"
 #include "window/font_faces.h"
 #include "window/icons.h"
@@ -24,7 +34,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -62,6 +74,11 @@ int WriteChildren(const vcl::TWinControl& parent, int originX, int originY, bool
             std::fputs((line + "}").c_str(), stdout);
             continue;
         }
+        LOGFONTW font{};
+        if (const auto shown = HFONT(SendMessageW(HwndOf(*windowed), WM_GETFONT, 0, 0)))
+            GetObjectW(shown, sizeof font, &font);
+        line += ", \"font\": " + std::to_string(font.lfHeight);
+        if (GetFocus() == HwndOf(*windowed)) line += ", \"focused\": true";
         const RECT native = Mapped(HwndOf(*windowed));
         if (native.left != x || native.top != y || native.right - native.left != control->Width() ||
             native.bottom - native.top != control->Height()) {
@@ -85,6 +102,32 @@ int WriteChildren(const vcl::TWinControl& parent, int originX, int originY, bool
     return mismatches;
 }
 
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+void Play() {
+    Form1->RadioGroup1->SetItemIndex(2);
+    Form1->BitBtn1->Click();
+    for (int step = 0; step < 2; ++step) Form1->UpDown1->DoAccessibleAction(vcl::TWinControl::TAccessibleAction::Increase);
+    Form1->Tables.PositionButtons[30]->Click();
+    Form1->Tables.PositionButtons[30]->SetFocus();
+}
+
+// What the board shows: the count, the read-outs and the indicators' colours.
+std::string StateJson() {
+    wchar_t count[8]{};
+    GetWindowTextW(HwndOf(*Form1->Edit1), count, 8);
+    std::string state = "{\"count\": " + std::to_string(std::wcstol(count, nullptr, 10)) + ", \"read-outs\": [";
+    for (const vcl::TLabel* label : {Form1->lblOutput, Form1->Label3, Form1->Label4, Form1->Label1})
+        state += "\"" + label->Caption() + (label == Form1->Label1 ? "\"]" : "\", ");
+    state += ", \"indicators\": [";
+    for (int i = 0; i < lumetra::kPositionCount; ++i)
+        state += std::string(i ? ", " : "") + std::to_string(Form1->Tables.IndicatorDiscs[i]->Brush().Color());
+    return state + "]}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,21 +137,43 @@ int main(int argc, char** argv) {
     application.CreateForm(Form1);
     Form1->Show();
     const HWND window = HwndOf(*Form1);
-    if (argc == 3) {
+    Pump();
+    const HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view step = argv[at];
         RECT outer{};
         GetWindowRect(window, &outer);
-        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left - std::atoi(argv[1]),
-                     outer.bottom - outer.top - std::atoi(argv[2]), SWP_NOMOVE | SWP_NOZORDER);
+        if (step == "--play") {
+            Play();
+        } else if (step == "--maximise" || step == "--restore") {
+            ShowWindow(window, step == "--maximise" ? SW_MAXIMIZE : SW_RESTORE);
+        } else if (step == "--dpi" && at + 1 < argc) {
+            int next = 0, left = 0, top = 0;
+            std::sscanf(argv[++at], "%d,%d,%d", &next, &left, &top);
+            RECT suggested{left, top, left + MulDiv(outer.right - outer.left, next, dpi),
+                           top + MulDiv(outer.bottom - outer.top, next, dpi)};
+            SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), LPARAM(&suggested));
+            dpi = next;
+        } else if (at + 1 < argc) {
+            SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left - std::atoi(argv[at]),
+                         outer.bottom - outer.top - std::atoi(argv[at + 1]), SWP_NOMOVE | SWP_NOZORDER);
+            ++at;
+        }
+        Pump();
     }
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    RECT outer{};
+    GetWindowRect(window, &outer);
     POINT origin{0, 0};
     ClientToScreen(HwndOf(*Form1), &origin);
     RECT client{};
     GetClientRect(HwndOf(*Form1), &client);
-    std::printf("{\"origin\": [%ld, %ld], \"client\": [%ld, %ld], \"scroll bars\": [%s, %s],\n\"controls\": [\n", origin.x,
-                origin.y, client.right, client.bottom, style & WS_HSCROLL ? "true" : "false", style & WS_VSCROLL ? "true" : "false");
+    std::printf("{\"window\": [%ld, %ld], \"origin\": [%ld, %ld], \"client\": [%ld, %ld], \"scroll bars\": [%s, %s],\n"
+                "\"state\": %s,\n\"controls\": [\n",
+                outer.left, outer.top, origin.x, origin.y, client.right, client.bottom, style & WS_HSCROLL ? "true" : "false",
+                style & WS_VSCROLL ? "true" : "false", StateJson().c_str());
     bool first = true;
     const int mismatches = WriteChildren(*Form1, 0, 0, first);
     std::puts("\n]}");

@@ -339,20 +339,46 @@ class SmallWindowTest(unittest.TestCase):
 class DensityTest(unittest.TestCase):
     """A display of 144 pixels per inch: the window's font is made at that density, and since its
     line is then 20 pixels high, not 13, the fixed controls are scaled by 20/13; the position
-    columns are placed without scaling."""
+    columns are placed without scaling. A change of density while the program runs lays the
+    window out as a start at the new density does."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dense = dict(os.environ, LUMETRA_WINEPREFIX=ARGS.density_prefix)
+        subprocess.run([ARGS.wine, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", "144", "/f"], env=cls.dense, capture_output=True, check=True, timeout=120)
+
+    def places(self, *args, env=None):
+        out = subprocess.run([ARGS.wine, ARGS.places, *args], env=env, capture_output=True, text=True, timeout=120)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        return json.loads(out.stdout)
 
     def test_fixed_controls_scale_with_the_window_font_and_the_columns_do_not(self):
-        env = dict(os.environ, LUMETRA_WINEPREFIX=ARGS.density_prefix)
-        subprocess.run([ARGS.wine, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                        "/d", "144", "/f"], env=env, capture_output=True, check=True, timeout=120)
-        out = subprocess.run([ARGS.wine, ARGS.places], env=env, capture_output=True, text=True, timeout=120)
-        self.assertEqual(out.returncode, 0, out.stderr)
-        places = json.loads(out.stdout)
+        places = self.places(env=self.dense)
         rects = {(c.get("table") or c["name"], c.get("index")): c["rect"] for c in places["controls"]}
         self.assertEqual(places["client"], [1798, 932])  # 1169 x 606, scaled
         self.assertEqual(rects[("Panel1", None)], [12, 12, 1762, 875])
         self.assertEqual(rects[("BitBtn1", None)], [1034, 714, 272, 38])
         self.assertEqual(rects[("BaseLabels", 31)][2:], [10, 19])  # its size at 96 pixels per inch
+
+    def test_a_change_of_density_gives_the_window_of_a_start_at_that_density(self):
+        """Windows' message of another density (WM_DPICHANGED, as when the window is moved to
+        another monitor), from 96 to 144 and back, with the board in play: the window takes the
+        suggested place; the client size, every control's place and size, the windows' fonts,
+        the focus and the board's state are those of a start at that density in the same play.
+        A maximised window keeps its size and is restored to the one of the new density."""
+        cases = [(["--dpi", "144,40,30"], self.dense, [40, 30]),
+                 (["--dpi", "144,40,30", "--dpi", "96,281,114"], None, [281, 114]),
+                 (["--maximise", "--dpi", "144,0,0", "--restore"], self.dense, [281, 114])]
+        for changes, start, place in cases:
+            with self.subTest(changes=changes):
+                changed, started = self.places("--play", *changes), self.places("--play", env=start)
+                self.assertEqual(changed.pop("window"), place)
+                self.assertEqual(changed["state"]["count"], 3)
+                for places in (changed, started):
+                    places.pop("origin")  # where the frame, drawn at Wine's one density, puts the client area
+                started.pop("window")
+                self.assertEqual(changed, started)
 
 
 if __name__ == "__main__":

@@ -15,8 +15,8 @@ namespace vcl {
 struct TFont::Resolved {
     std::unique_ptr<const backend::LoadedFont> Font;
     int LineHeight = 0;
-    // The registration of faces it was loaded under.
-    unsigned Faces = 0;
+    // The generation of fonts it was loaded in.
+    unsigned Generation = 0;
     // Texts measured in this font. Controls share one description and often one text (the base
     // labels' "2"), so each text is measured once per font, not at every layout. The read-outs
     // show ever new numbers: the widths start afresh when full.
@@ -30,7 +30,8 @@ struct backend::FontSlot {
 namespace {
 
 std::span<const TFontFace> registered;
-unsigned facesGeneration = 0;
+// Counts up whenever every font is to be loaded again: new faces, another display density.
+unsigned fontsGeneration = 0;
 
 const TFontFace* OwnFace(std::string_view name) {
     const auto own = std::find_if(registered.begin(), registered.end(), [&](const TFontFace& f) { return f.Name == name; });
@@ -44,10 +45,10 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     // Never destroyed: the toolkit's fonts must not be released after the toolkit is gone.
     static auto& known = *new std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const TFont::Resolved>>;
     constexpr std::size_t kKnownFonts = 64;
-    static unsigned knownFaces = 0;
-    if (knownFaces != facesGeneration) {
+    static unsigned knownGeneration = 0;
+    if (knownGeneration != fontsGeneration) {
         known.clear();
-        knownFaces = facesGeneration;
+        knownGeneration = fontsGeneration;
     }
     const auto key = std::make_tuple(name, height, style);
     if (const auto at = known.find(key); at != known.end()) return at->second;
@@ -57,13 +58,13 @@ std::shared_ptr<const TFont::Resolved> ResolveShared(const std::string& name, in
     auto resolved = std::make_shared<TFont::Resolved>();
     resolved->Font = backend::TheBackend().LoadFont(request);
     resolved->LineHeight = resolved->Font->LineHeight();
-    resolved->Faces = facesGeneration;
+    resolved->Generation = fontsGeneration;
     return known[key] = std::move(resolved);
 }
 
 const TFont::Resolved& Resolve(const TFont& font) {
     std::shared_ptr<const TFont::Resolved>& resolved = backend::FontSlot::Of(font);
-    if (!resolved || resolved->Faces != facesGeneration) resolved = ResolveShared(font.Name(), font.Height(), font.Style());
+    if (!resolved || resolved->Generation != fontsGeneration) resolved = ResolveShared(font.Name(), font.Height(), font.Style());
     return *resolved;
 }
 
@@ -71,8 +72,10 @@ const TFont::Resolved& Resolve(const TFont& font) {
 
 void detail::RegisterFaces(std::span<const TFontFace> faces) {
     registered = faces;
-    ++facesGeneration;
+    ReloadFonts();
 }
+
+void detail::ReloadFonts() { ++fontsGeneration; }
 
 const backend::LoadedFont& backend::LoadedFontOf(const TFont& font) { return *Resolve(font).Font; }
 

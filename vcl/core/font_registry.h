@@ -11,5 +11,8 @@ namespace vcl::detail {
 // The faces the program brings, given to the backend next: every font loaded before is loaded
 // again when next asked for, or a text measured early would keep a fallback face's width.
 void RegisterFaces(std::span<const TFontFace> faces);
+// Every font is loaded again when next asked for: the backend now makes them at another display
+// density.
+void ReloadFonts();
 
 }  // namespace vcl::detail

@@ -2,11 +2,13 @@
 #include "vcl/form.h"
 
 #include "focus_order.h"
+#include "font_registry.h"
 #include "handler_call.h"
 #include "step_news.h"
 #include "vcl/backend.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vcl {
 
@@ -217,6 +219,23 @@ void backend::FocusMoved(const TForm* oldForm, const TWinControl* old, const TFo
     if (TakesEnter(old) == TakesEnter(now)) return;
     for (const TForm* form : {oldForm, newForm == oldForm ? nullptr : newForm})
         if (form) Repaint(*form, TWinControl::TDialogKey::DefaultEnter);
+}
+
+void backend::DensityChanged(TForm& form) {
+    detail::ReloadFonts();
+    detail::Invoke([&form] {
+        if (form.OnDensityChanged) form.OnDensityChanged(&form);
+    });
+    // A control whose description stayed the same has a font made anew behind it all the same.
+    std::vector<TControl*> pending{&form};
+    while (!pending.empty()) {
+        TControl* control = pending.back();
+        pending.pop_back();
+        control->FontChanged();
+        if (const auto* windowed = dynamic_cast<const TWinControl*>(control))
+            for (int i = 0; i < windowed->ControlCount(); ++i) pending.push_back(windowed->Controls(i));
+    }
+    form.UpdateScrollRange();
 }
 
 TRect backend::FitOnScreen(const TRect& designed, const TRect& area) {

@@ -35,7 +35,8 @@ inline HFONT FontHandle(const TFont& font) { return backend::LoadedFontOf<GdiFon
 
 // Loads the faces for this process; returns those that did not load.
 std::vector<TFontFace> RegisterFaces(std::span<const TFontFace> faces);
-// The pixels per inch of the display the window opens on; fonts are made at this density.
+// The pixels per inch of the display the window is on (at start, the one it opens on); fonts are
+// made at this density.
 int Density();
 void SetDensity(int dpi);
 

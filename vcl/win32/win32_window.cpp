@@ -290,9 +290,21 @@ void Win32Window::SetTaskBarIcon(HICON icon) {
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, LPARAM(icon));
 }
 
+// The frame is that of the density of the monitor the window is on. A maximised or minimised
+// window keeps its size: the new one is the size it is restored to.
 void Win32Window::SetClientSize(int width, int height) {
     RECT rect{0, 0, width, height};
-    AdjustWindowRectEx(&rect, kFormStyle, FALSE, 0);
+    AdjustWindowRectExForDpi(&rect, kFormStyle, FALSE, 0, GetDpiForWindow(hwnd_));
+    if (IsZoomed(hwnd_) || IsIconic(hwnd_)) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(hwnd_, &placement);
+        RECT& normal = placement.rcNormalPosition;
+        normal.right = normal.left + rect.right - rect.left;
+        normal.bottom = normal.top + rect.bottom - rect.top;
+        SetWindowPlacement(hwnd_, &placement);
+        return;
+    }
     SetWindowPos(hwnd_, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -309,31 +321,49 @@ void Win32Window::Close() {
 }
 
 // The view over the form's controls takes the client area above the bottom strip; scroll bars
-// reach what a smaller window hides. Showing or hiding a bar changes the client area, so the
-// layout runs until it stands.
+// reach what a smaller window hides. Whether a bar is needed is judged on the client area as it
+// is without the bars, so that a window grown back (or controls shrunk back, at a lower density)
+// loses them again; a bar shown takes room from the other direction, which may then need its bar
+// too.
 void Win32Window::LayOutForm() {
     if (kind_ != backend::WindowKind::Form || laying_) return;
     laying_ = true;
-    for (int pass = 0; pass < 3; ++pass) {
-        RECT client{};
-        GetClientRect(hwnd_, &client);
-        const int strip = backend::BottomStrip(Control());
-        const int viewWidth = client.right, viewHeight = std::max(0, int(client.bottom) - strip);
-        const int rangeWidth = rangeWidth_, rangeHeight = std::max(0, rangeHeight_ - strip);
-        scrollX_ = std::clamp(scrollX_, 0, std::max(0, rangeWidth - viewWidth));
-        scrollY_ = std::clamp(scrollY_, 0, std::max(0, rangeHeight - viewHeight));
-        SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, rangeWidth - 1, UINT(viewWidth), scrollX_, 0};
-        SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, rangeHeight - 1, UINT(viewHeight), scrollY_, 0};
-        SetScrollInfo(hwnd_, SB_HORZ, &horizontal, TRUE);
-        SetScrollInfo(hwnd_, SB_VERT, &vertical, TRUE);
-        RECT after{};
-        GetClientRect(hwnd_, &after);
-        if (after.right != client.right || after.bottom != client.bottom) continue;
-        MoveWindow(client_, -scrollX_, -scrollY_, std::max(viewWidth, rangeWidth), std::max(viewHeight, rangeHeight), TRUE);
-        break;
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+    const UINT dpi = GetDpiForWindow(hwnd_);
+    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    const int fullWidth = int(client.right) + (style & WS_VSCROLL ? barWidth : 0);
+    const int fullHeight = int(client.bottom) + (style & WS_HSCROLL ? barHeight : 0);
+    const int strip = backend::BottomStrip(Control());
+    const int rangeWidth = rangeWidth_, rangeHeight = std::max(0, rangeHeight_ - strip);
+    bool horizontal = false, vertical = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = rangeWidth > fullWidth - (vertical ? barWidth : 0);
+        vertical = rangeHeight > fullHeight - strip - (horizontal ? barHeight : 0);
     }
+    const int viewWidth = std::max(0, fullWidth - (vertical ? barWidth : 0));
+    const int viewHeight = std::max(0, fullHeight - strip - (horizontal ? barHeight : 0));
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, rangeWidth - viewWidth));
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, rangeHeight - viewHeight));
+    SCROLLINFO horizontalInfo{sizeof horizontalInfo, SIF_RANGE | SIF_PAGE | SIF_POS, 0, rangeWidth - 1, UINT(viewWidth), scrollX_, 0};
+    SCROLLINFO verticalInfo{sizeof verticalInfo, SIF_RANGE | SIF_PAGE | SIF_POS, 0, rangeHeight - 1, UINT(viewHeight), scrollY_, 0};
+    SetScrollInfo(hwnd_, SB_HORZ, &horizontalInfo, TRUE);
+    SetScrollInfo(hwnd_, SB_VERT, &verticalInfo, TRUE);
+    MoveWindow(client_, -scrollX_, -scrollY_, std::max(viewWidth, rangeWidth), std::max(viewHeight, rangeHeight), TRUE);
     ClientResized();
     laying_ = false;
+}
+
+// The window was moved to a monitor of another density: it takes the place and size Windows
+// suggests, its fonts are made at the new density, the program lays it out as it would at a
+// start there, and all of it is painted again.
+void Win32Window::FollowDensity(int dpi, const RECT& suggested) {
+    SetDensity(dpi);
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    backend::DensityChanged(*Control().AsForm());
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Win32Window::Scroll(int bar, WPARAM request) {
@@ -687,6 +717,12 @@ LRESULT Win32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         break;
     case WM_SIZE:
         if (kind_ == Form && hwnd == hwnd_) LayOutForm();
+        break;
+    case WM_DPICHANGED:
+        if (kind_ == Form && hwnd == hwnd_) {
+            FollowDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        }
         break;
     case WM_HSCROLL:
     case WM_VSCROLL:

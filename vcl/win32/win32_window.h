@@ -86,6 +86,7 @@ private:
     bool UpDownPointer(UINT message, LPARAM point);
     bool ShowsFocusMark() const;
     void LayOutForm();
+    void FollowDensity(int dpi, const RECT& suggested);
     void Scroll(int bar, WPARAM request);
     void BringIntoSight(HWND hwnd);
     void FocusArrived(HWND from);

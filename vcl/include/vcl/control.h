@@ -17,7 +17,10 @@ namespace vcl {
 
 class TWinControl;
 class TForm;
-namespace backend { class NativeWindow; }
+namespace backend {
+class NativeWindow;
+void DensityChanged(TForm& form);
+}
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
@@ -89,6 +92,8 @@ protected:
 
 private:
     friend class TWinControl;
+    // Has every control take its font again once the fonts were loaded at another density.
+    friend void backend::DensityChanged(TForm& form);
     void InheritFont(const TFont& font);
     void InheritColor(TColor color);
 

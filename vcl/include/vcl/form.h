@@ -63,6 +63,11 @@ public:
     bool EnterWouldClick(const TWinControl& control) const;
 
     TNotifyEvent OnCreate;
+    // Runs when the density of the display under the window changed (the window was moved to a
+    // monitor of another density), once every font is made at the new density: the program lays
+    // out again what it scaled by the density. Afterwards every control takes its font anew, so
+    // a text sized to its caption measures it again.
+    TNotifyEvent OnDensityChanged;
 
     // What the form says about its controls to a screen reader (see SetAccessibleDescriber). The
     // form drops it before it frees its controls, so that a describer reading a derived form's
@@ -82,6 +87,7 @@ protected:
 private:
     friend void SetAccessibleDescriber(TForm& form, TAccessibleDescriber describer);
     friend void SetAccessibleNarration(TForm& form, TAccessibleNarration narration);
+    friend void backend::DensityChanged(TForm& form);
     void UpdateScrollRange();
     // The area the form's brush fills: the client area and, in a window smaller than the
     // controls' extent, the whole range its view scrolls over.

@@ -263,6 +263,11 @@ const std::string& ClosingNews(const TForm& form);
 bool FormKey(TForm& form, const KeyPress& key);
 // A form's window was closed, by the program or the desktop.
 void FormClosed(TForm& form);
+// The density of the display under a form's window changed, and the backend makes its fonts at
+// the new one from now on: every font is loaded again, the form lays itself out again
+// (TForm::OnDensityChanged), every control takes its font anew, and the form's scroll range
+// follows its controls.
+void DensityChanged(TForm& form);
 // The focus moved from one control to another (either nullptr when the focus was or is on none,
 // or on a part of a control); each is given with the form it lies on.
 void FocusMoved(const TForm* oldForm, const TWinControl* old, const TForm* newForm, const TWinControl* now);

@@ -2,8 +2,9 @@
 #pragma once
 // The fonts behind the font descriptions. The core keeps them for every backend: one font per
 // face, height and style, shared by every description of the three, with the widths of the texts
-// measured in it, and made again once the program's own faces are registered. A backend only
-// loads a font when the core asks (Backend::LoadFont), measures a text in it and draws with it.
+// measured in it, and made again once the program's own faces are registered or the display's
+// density changed (DensityChanged in vcl/backend.h). A backend only loads a font when the core
+// asks (Backend::LoadFont), measures a text in it and draws with it.
 
 #include "vcl/font_face.h"
 #include "vcl/graphics.h"
