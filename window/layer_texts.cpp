@@ -14,6 +14,7 @@ void UseGermanLayerTexts() {
         .DecreaseAction = "Verringern",
         .FocusAction = "Fokussieren",
         .SelectAction = "Auswählen",
+        .StateAction = "Stand sagen",
         .Stays = "bleibt",
     });
 }

@@ -220,6 +220,30 @@ private slots:
         QCOMPARE(panel->childAt(buttonCentre.x(), buttonCentre.y())->text(QAccessible::Name), QString("Bit 0"));
     }
 
+    // The keys a reader lists with each object's first action: the buttons' accelerator, Esc and
+    // Enter, and F2 on the window, whose action says the state.
+    void keyBindings_data() {
+        QTest::addColumn<QString>("object");  // "window" or a button's name
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("binding");
+        QTest::newRow("window") << "window" << "Stand sagen" << ";;F2";
+        QTest::newRow("accelerator") << "Schließen" << "Drücken" << "<Alt>c";
+        QTest::newRow("cancel") << "RESET" << "Drücken" << ";;Escape";
+        QTest::newRow("default") << "Farbwahl OK?" << "Drücken" << ";;Return";
+        QTest::newRow("a bit") << "Bit 0" << "Drücken" << "";
+    }
+    void keyBindings() {
+        QFETCH(QString, object);
+        QFETCH(QString, action);
+        QFETCH(QString, binding);
+        QAccessibleInterface* o = object == "window" ? Window() : Object("button:" + object);
+        QVERIFY2(o, qPrintable("no object " + object));
+        QAccessibleActionInterface* actions = o->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), action);
+        QCOMPARE(actions->keyBindingsForAction(action).value(0), binding);
+    }
+
     // A read-out is labelled by the static text beside it, and that text labels it.
     void staticTextsLabelTheReadOuts() {
         QAccessibleInterface* total = Object("text:Aktuell geschaltener Gesamtwert");

@@ -67,6 +67,24 @@ TEST(Narration, F2SaysTheStateAndNothingElse) {
     EXPECT_EQ(n.Announced("Stand"), 1);
 }
 
+// A screen reader finds the state as the form's action, with F2 as its key; doing it says the
+// state as F2 does. A form that narrates no state has neither.
+TEST(Narration, TheStateIsTheFormsActionWithItsKey) {
+    Narrated n;
+    using Action = TWinControl::TAccessibleAction;
+    EXPECT_EQ(n.form.AccessibleActions(), std::vector<Action>{Action::SayState});
+    EXPECT_EQ(AccessibleInfo(n.form).Shortcut, "F2");
+    EXPECT_EQ(AccessibleInfo(*n.button).Shortcut, "");
+    n.form.DoAccessibleAction(Action::SayState);
+    EXPECT_EQ(n.Heard(), std::vector<std::string>{"Stand"});
+    EXPECT_EQ(n.form.ActiveControl(), n.button);
+    SetAccessibleNarration(n.form, {});
+    EXPECT_TRUE(n.form.AccessibleActions().empty());
+    EXPECT_EQ(AccessibleInfo(n.form).Shortcut, "");
+    n.form.DoAccessibleAction(Action::SayState);
+    EXPECT_EQ(n.Heard().size(), 1u);
+}
+
 TEST(Narration, StepsInTheFormsWordsWithTheirDirection) {
     Narrated n;
     n.count->Step(TUDBtnType::btNext);

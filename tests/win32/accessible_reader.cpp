@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader's view of Lumetra's window from another process, through Windows' own
 // accessibility interfaces: the window's object and every object and element below it, one line
-// each (depth, name, role, state, description, value, tab-separated, UTF-8), or the default
-// action of the object named on the command line.
+// each (depth, name, role, state, description, value, keyboard shortcut, tab-separated, UTF-8),
+// or the default action of the object named on the command line.
 //
 //   accessible_reader.exe                  prints the tree
 //   accessible_reader.exe NAME             does NAME's default action (exit 1: no such object)
@@ -40,10 +40,11 @@ VARIANT Child(long id) {
 // Prints the element (or acts on it when its name is wanted); true once the action is done.
 bool Visit(IAccessible* object, long id, int depth, const std::string& wanted) {
     const VARIANT self = Child(id);
-    BSTR name = nullptr, description = nullptr, value = nullptr;
+    BSTR name = nullptr, description = nullptr, value = nullptr, shortcut = nullptr;
     object->get_accName(self, &name);
     object->get_accDescription(self, &description);
     object->get_accValue(self, &value);
+    object->get_accKeyboardShortcut(self, &shortcut);
     VARIANT role, state;
     VariantInit(&role);
     VariantInit(&state);
@@ -51,11 +52,11 @@ bool Visit(IAccessible* object, long id, int depth, const std::string& wanted) {
     object->get_accState(self, &state);
     const std::string text = Utf8(name);
     if (!wanted.empty()) {
-        Utf8(description), Utf8(value);
+        Utf8(description), Utf8(value), Utf8(shortcut);
         return text == wanted && SUCCEEDED(object->accDoDefaultAction(self));
     }
-    std::printf("%d\t%s\t%ld\t%lx\t%s\t%s\n", depth, text.c_str(), role.vt == VT_I4 ? role.lVal : -1L,
-                state.vt == VT_I4 ? state.lVal : 0L, Utf8(description).c_str(), Utf8(value).c_str());
+    std::printf("%d\t%s\t%ld\t%lx\t%s\t%s\t%s\n", depth, text.c_str(), role.vt == VT_I4 ? role.lVal : -1L,
+                state.vt == VT_I4 ? state.lVal : 0L, Utf8(description).c_str(), Utf8(value).c_str(), Utf8(shortcut).c_str());
     return false;
 }
 

@@ -213,19 +213,19 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 31)), (0xFF, 0, 0))
 
     def read(self):
-        """The window as a screen reader finds it: {name: (role, state, description, value)}."""
+        """The window as a screen reader finds it: {name: (role, state, description, value, shortcut)}."""
         out = subprocess.run([ARGS.wine, ARGS.reader], capture_output=True, timeout=60)
         self.assertEqual(out.returncode, 0, out.stderr)
         tree = {}
         for line in out.stdout.decode("utf-8").splitlines():
-            _, name, role, state, description, value = line.split("\t")
-            tree.setdefault(name, (int(role), int(state, 16), description, value))
+            _, name, role, state, description, value, shortcut = line.split("\t")
+            tree.setdefault(name, (int(role), int(state, 16), description, value, shortcut))
         return tree
 
     def test_a_screen_reader_reads_the_painted_controls_and_presses_a_bit(self):
         UNAVAILABLE, CHECKED, PUSHBUTTON, GRAPHIC = 0x1, 0x10, 43, 40
         tree = self.read()
-        role, state, description, _ = tree["Bit 0"]
+        role, state, description, *_ = tree["Bit 0"]
         self.assertEqual(role, PUSHBUTTON)
         self.assertTrue(state & UNAVAILABLE, "the position buttons wait for the colour choice")
         self.assertEqual(description, "Wertigkeit 1, aus, Gesamtwert 0")
@@ -236,11 +236,17 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(subprocess.run([ARGS.wine, ARGS.reader, "Bit 0"], timeout=60).returncode, 0)
         time.sleep(0.4)
         tree = self.read()
-        role, state, description, _ = tree["Bit 0"]
+        role, state, description, *_ = tree["Bit 0"]
         self.assertEqual((state & (UNAVAILABLE | CHECKED), description), (CHECKED, "Wertigkeit 1, an, Gesamtwert 1"))
         self.assertEqual(tree["Anzeige Bit 0"][3], "gelb")
         self.assertEqual(tree["Aktuell geschaltener Gesamtwert"][3], "1")
         self.assertEqual(self.pixel(*self.centre("IndicatorDiscs", 31)), YELLOW)
+
+    def test_the_keys_are_listed_with_the_window_and_the_buttons(self):
+        """F2 (the state) is the window's key, as a button's accelerator is the button's."""
+        tree = self.read()
+        self.assertEqual({name: tree[name][4] for name in ("Lumetra", "Schließen", "Bit 0")},
+                         {"Lumetra": "F2", "Schließen": "Alt+C", "Bit 0": ""})
 
     def test_every_bit_in_play_and_every_read_out_is_read(self):
         """With all 32 positions in play, a reader finds each bit by its name with its weight,

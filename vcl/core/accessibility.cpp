@@ -54,6 +54,8 @@ TAccessibleInfo AccessibleInfo(const TControl& control) {
     TAccessibleInfo info = backend::Described(control);
     if (info.Name.empty()) info.Name = info.LabelledBy ? LabelName(*info.LabelledBy) : control.AccessibleCaption();
     if (info.Description.empty()) info.Description = control.AccessibleValue();
+    // The key the form answers with its state (see the form's keys).
+    if (const TForm* form = control.AsForm(); form && form->AccessibleNarration().State) info.Shortcut = "F2";
     return info;
 }
 

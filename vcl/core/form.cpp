@@ -85,6 +85,15 @@ TWinControl* TForm::ActiveControl() const { return detail::FocusedControl(*this)
 
 void TForm::SelectNext(bool forward) { detail::SelectNextTabStop(*this, forward); }
 
+std::vector<TWinControl::TAccessibleAction> TForm::AccessibleActions() const {
+    if (!narration_.State) return {};
+    return {TAccessibleAction::SayState};
+}
+
+void TForm::DoAccessibleAction(TAccessibleAction action) {
+    if (action == TAccessibleAction::SayState && narration_.State) detail::AnnounceAfterSteps(*this, narration_.State());
+}
+
 bool TForm::EnterWouldClick(const TWinControl& control) const {
     if (const TWinControl* focused = ActiveControl(); TakesEnter(focused)) return focused == &control;
     return control.AnswersDialogKey(TDialogKey::DefaultEnter) && control.CanFocus();
@@ -175,13 +184,11 @@ bool backend::FormKey(TForm& form, const KeyPress& key) {
         if (!key.Alt || key.Shift || key.Ctrl) return false;
         form.Close();
         return true;
-    case Key::F2: {
+    case Key::F2:
         // Says the state and changes nothing: no control, no focus.
-        const auto& state = form.AccessibleNarration().State;
-        if (modified || key.Meta || !state) return false;
-        detail::AnnounceAfterSteps(form, state());
+        if (modified || key.Meta || !form.AccessibleNarration().State) return false;
+        form.DoAccessibleAction(TWinControl::TAccessibleAction::SayState);
         return true;
-    }
     case Key::Plus:
     case Key::Minus: {
         // Each press steps once, a held key's repeats too, as a held arrow does.

@@ -72,13 +72,19 @@ bool Showing(const TControl& control) {
     return true;
 }
 
+// The toolkit has no name for a form's saying its state; this one is the layer's.
+const QString& SayStateAction() {
+    static const QString name = QStringLiteral("SayState");
+    return name;
+}
+
 // The actions in the program's words (see TLayerTexts), as the rest of what the window says: the
 // bus hands a screen reader the names an object lists, and the toolkit's own are English.
 struct ActionWord {
     const QString& toolkit;
     const std::string TLayerTexts::*word;
 };
-constexpr int kActionWords = 5;
+constexpr int kActionWords = 6;
 const ActionWord& ActionWords(int i) {
     static const ActionWord words[kActionWords] = {
         {QAccessibleActionInterface::pressAction(), &TLayerTexts::PressAction},
@@ -86,6 +92,7 @@ const ActionWord& ActionWords(int i) {
         {QAccessibleActionInterface::decreaseAction(), &TLayerTexts::DecreaseAction},
         {QAccessibleActionInterface::setFocusAction(), &TLayerTexts::FocusAction},
         {QAccessibleActionInterface::toggleAction(), &TLayerTexts::SelectAction},
+        {SayStateAction(), &TLayerTexts::StateAction},
     };
     return words[i];
 }
@@ -110,6 +117,7 @@ const QString& ToolkitAction(TWinControl::TAccessibleAction action) {
     switch (action) {
     case TWinControl::TAccessibleAction::Increase: return QAccessibleActionInterface::increaseAction();
     case TWinControl::TAccessibleAction::Decrease: return QAccessibleActionInterface::decreaseAction();
+    case TWinControl::TAccessibleAction::SayState: return SayStateAction();
     case TWinControl::TAccessibleAction::Press: break;
     }
     return QAccessibleActionInterface::pressAction();
@@ -322,15 +330,18 @@ public:
     }
     QString localizedActionName(const QString& name) const override { return InProgramWords({name}).front(); }
     QString localizedActionDescription(const QString&) const override { return {}; }
-    // The keys that press a button from anywhere in the window, as mnemonic;sequence;shortcut:
-    // its accelerator letter (Orca speaks the letter; the window takes it with Alt and alone),
-    // Esc for the cancelling button, Enter for the default one.
+    // The keys that do the control's first action from anywhere in the window (press a button,
+    // have the form say its state), as mnemonic;sequence;shortcut: its accelerator letter (Orca
+    // speaks the letter; the window takes it with Alt and alone), Esc for the cancelling button,
+    // Enter for the default one, or the key the layer names (F2 for the state).
     QStringList keyBindingsForAction(const QString& word) const override {
         const QString name = ToolkitAction(word);
-        if (name != pressAction()) return QAccessibleWidget::keyBindingsForAction(name);
+        const auto actions = control_.AccessibleActions();
+        if (actions.empty() || name != ToolkitAction(actions.front())) return QAccessibleWidget::keyBindingsForAction(name);
         if (const char letter = control_.Accelerator()) return {QStringLiteral("<Alt>") + QChar::fromLatin1(letter)};
         if (control_.AnswersDialogKey(TWinControl::TDialogKey::Escape)) return {QStringLiteral(";;Escape")};
         if (control_.AnswersDialogKey(TWinControl::TDialogKey::DefaultEnter)) return {QStringLiteral(";;Return")};
+        if (const std::string key = AccessibleInfo(control_).Shortcut; !key.empty()) return {";;" + ToQString(key)};
         return {};
     }
     void doAction(const QString& word) override {

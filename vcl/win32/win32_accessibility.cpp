@@ -5,10 +5,13 @@
 #include "wide_text.h"
 #include "vcl/accessibility.h"
 #include "vcl/form.h"
+#include "vcl/texts.h"
 
 #include <oleacc.h>
 
+#include <cctype>
 #include <unordered_map>
+#include <vector>
 
 namespace vcl::win32 {
 
@@ -32,6 +35,17 @@ long RoleOf(TAccessibleRole role) {
     case TAccessibleRole::StatusBar: return ROLE_SYSTEM_STATUSBAR;
     }
     return ROLE_SYSTEM_CLIENT;
+}
+
+// An action in the program's words (see TLayerTexts).
+const std::string& Word(TWinControl::TAccessibleAction action) {
+    switch (action) {
+    case TWinControl::TAccessibleAction::Increase: return LayerTexts().IncreaseAction;
+    case TWinControl::TAccessibleAction::Decrease: return LayerTexts().DecreaseAction;
+    case TWinControl::TAccessibleAction::SayState: return LayerTexts().StateAction;
+    case TWinControl::TAccessibleAction::Press: break;
+    }
+    return LayerTexts().PressAction;
 }
 
 HRESULT Text(const std::string& text, BSTR* out) {
@@ -147,10 +161,15 @@ public:
         if (topic) *topic = 0;
         return S_FALSE;
     }
+    // The key of the default action: a button's accelerator letter with Alt, or the key the layer
+    // names (F2, the form's state).
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT id, BSTR* shortcut) override {
-        const auto* windowed = dynamic_cast<const TWinControl*>(Target(id));
-        const char letter = windowed ? windowed->Accelerator() : 0;
-        return Text(letter ? std::string("Alt+") + letter : std::string(), shortcut);
+        const TControl* target = Target(id);
+        if (!target) return E_INVALIDARG;
+        const auto* windowed = dynamic_cast<const TWinControl*>(target);
+        if (const char letter = windowed ? windowed->Accelerator() : 0)
+            return Text(std::string("Alt+") + char(std::toupper(static_cast<unsigned char>(letter))), shortcut);
+        return Text(AccessibleInfo(*target).Shortcut, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         focus->vt = VT_EMPTY;
@@ -163,7 +182,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT id, BSTR* action) override {
         const auto* windowed = dynamic_cast<const TWinControl*>(Target(id));
-        return Text(windowed && !windowed->AccessibleActions().empty() ? "Drücken" : "", action);
+        const auto actions = windowed ? windowed->AccessibleActions() : std::vector<TWinControl::TAccessibleAction>{};
+        return Text(actions.empty() ? std::string() : Word(actions.front()), action);
     }
     HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT id) override {

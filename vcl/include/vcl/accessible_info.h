@@ -30,6 +30,10 @@ struct TAccessibleInfo {
     bool Ignored = false;
     // The control whose caption names this one, as a field's label names it in a dialog.
     const TControl* LabelledBy = nullptr;
+    // The key that does the control's first accessible action from anywhere in the window,
+    // beyond an accelerator letter and the dialog keys, named as every platform's screen readers
+    // name it: "F2" on a form that says its state. Filled in by the layer.
+    std::string Shortcut;
     // Controls whose description or state follow this one's: a change to this control is
     // announced for them as well. A screen reader speaks a new description of the control that
     // has the focus; the others' are only brought up to date.

@@ -161,8 +161,9 @@ public:
     // The letter that reaches the control as its accelerator, in lower case, or 0.
     virtual char Accelerator() const { return 0; }
 
-    // What a screen reader may do with the control, as the mouse would, while it can take input.
-    enum class TAccessibleAction { Press, Increase, Decrease };
+    // What a screen reader may do with the control, as the mouse would, while it can take input;
+    // on a form that narrates its state, have it said, as F2 does.
+    enum class TAccessibleAction { Press, Increase, Decrease, SayState };
     virtual std::vector<TAccessibleAction> AccessibleActions() const { return {}; }
     virtual void DoAccessibleAction(TAccessibleAction) {}
 

@@ -32,6 +32,8 @@ public:
     void SetCaption(const std::string& caption);
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Window; }
     std::string AccessibleCaption() const override { return Caption(); }
+    std::vector<TAccessibleAction> AccessibleActions() const override;
+    void DoAccessibleAction(TAccessibleAction action) override;
     // Left and Top are the window's place on the screen.
     void SetClientSize(int width, int height);
     TBrush& Brush() { return brush_; }

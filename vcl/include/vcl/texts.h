@@ -13,12 +13,13 @@ struct TLayerTexts {
     // What an error box says of an error that is no standard exception.
     std::string UnknownError = "Unknown error";
     // The actions a screen reader lists: press a button, step an up-down, focus a control,
-    // select a radio item.
+    // select a radio item, have a form say its state.
     std::string PressAction = "Press";
     std::string IncreaseAction = "Increase";
     std::string DecreaseAction = "Decrease";
     std::string FocusAction = "Set focus";
     std::string SelectAction = "Select";
+    std::string StateAction = "Say the state";
     // What a screen reader hears between an up-down's name and its position when a step at an
     // end leaves it where it is.
     std::string Stays = "stays at";
