@@ -406,6 +406,36 @@ class PageChecks:
         focused = self.browser.evaluate("document.activeElement.getAttribute('aria-description')")
         self.assertIn(f"Gesamtwert {total}", focused or "")
 
+    def test_the_window_has_the_focus_until_the_first_input(self):
+        """A screen reader reads the page in focus mode only if the focus is in an application
+        as the page loads: the page's root is the window, named, with F2 among its keys, and
+        holds the focus until the first key or press hands it to the program's control. Its
+        description is said by the live region meanwhile, and given to it only then, so that it
+        is not said twice."""
+        b = self.browser
+        state = """(() => { const r = document.getElementById('lumetra'), a = document.activeElement;
+            return {active: a === r ? 'root' : a.closest('[data-control]') ? a.closest('[data-control]').dataset.control : a.tagName,
+                    role: r.getAttribute('role'), kind: r.getAttribute('aria-roledescription'),
+                    name: r.getAttribute('aria-label'), keys: r.getAttribute('aria-keyshortcuts'),
+                    description: r.getAttribute('aria-description'),
+                    live: document.getElementById('lumetra-live').textContent}; })()"""
+        for first, give in (("key", lambda: b.key("Shift")), ("press", lambda: b.click(40, 500))):
+            with self.subTest(first):
+                b.navigate("about:blank")
+                b.navigate(self.url, timeout=60)
+                self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'running'", timeout=60))
+                before = b.evaluate(state)
+                self.assertEqual({k: before[k] for k in ("active", "role", "kind", "name", "keys", "description")},
+                                 {"active": "root", "role": "application", "kind": "Fenster", "name": "Lumetra",
+                                  "keys": "F2", "description": None})
+                self.assertTrue(before["live"].startswith("Lumetra zeigt, wie eine Binärzahl"), before["live"])
+                give()
+                self.settle()
+                b.next_frame()
+                after = b.evaluate(state)
+                self.assertEqual(after["active"], "BitBtn1")
+                self.assertEqual(after["description"], before["live"].rstrip("\u00a0"))
+
     # ---- Closing ---------------------------------------------------------------------------
 
     def test_closing_ends_the_program(self):

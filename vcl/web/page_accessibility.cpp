@@ -111,7 +111,9 @@ void Describe(const TControl& control, int element, Shown& shown) {
     if (description.empty() && control.AccessibleRole() == TAccessibleRole::Graphic && info.Text) description = *info.Text;
     Set(element, shown, "aria-description", Given(!description.empty(), description));
     Set(element, shown, "aria-pressed", Given(info.Checked.has_value(), info.Checked.value_or(false) ? "true" : "false"));
-    if (windowed) Set(element, shown, "aria-keyshortcuts", Given(windowed->Accelerator() != 0, KeyShortcuts(*windowed)));
+    // A control's mnemonic, or the key the layer gives it (a form's F2 for its state).
+    const std::string keys = windowed && windowed->Accelerator() ? KeyShortcuts(*windowed) : info.Shortcut;
+    Set(element, shown, "aria-keyshortcuts", Given(!keys.empty(), keys));
     if (const auto* upDown = dynamic_cast<const TUpDown*>(&control)) {
         Set(element, shown, "aria-valuenow", std::to_string(upDown->Position()));
         Set(element, shown, "aria-valuemin", std::to_string(upDown->Min()));
