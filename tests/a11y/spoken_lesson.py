@@ -124,11 +124,33 @@ class Lesson:
         self.start(["orca", "-u", orca_prefs(root), "--debug-file", os.path.join(root, "orca.log")], alone(root, env))
         self.wait_for(lambda: self.heard(), 90, "Orca said nothing after its start")
         self.quiet()
-        program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.start([lumetra], program_env)
+        self.program = None
+        self.opened = 0
+        self.open(lumetra)
+
+    def open(self, lumetra):
+        """Starts the program (each time with a home of its own, where a browser keeps its
+        profile) and waits until Orca has spoken its window; returns what Orca said."""
+        before = len(self.heard())
+        self.opened += 1
+        home = os.path.join(self.root, f"program-{self.opened}")
+        os.makedirs(home)
+        self.start([lumetra], dict(self.env, HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        self.program = self.processes[-1]
         # The window's orientation ends with the key for the state.
-        self.wait_for(lambda: "F2 sagt den Stand." in " ".join(self.heard()), 60, "Orca did not speak the window")
-        self.quiet()
+        self.wait_for(lambda: "F2 sagt den Stand." in " ".join(self.heard()[before:]), 60, "Orca did not speak the window")
+        self.quiet(first=before)
+        return " | ".join(self.heard()[before:])
+
+    def close(self):
+        """Ends the program (a browser with its own processes) and waits until Orca is quiet."""
+        self.program.send_signal(signal.SIGTERM)
+        try:
+            self.program.wait(10)
+        except subprocess.TimeoutExpired:
+            self.program.kill()
+            self.program.wait()
+        self.quiet(limit=3)
 
     def start(self, command, env=None):
         self.processes.append(subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
@@ -294,7 +316,8 @@ def check(key, said, expected, forbidden):
     faults = [] if said_in_order(said, expected) else [f"missing {expected!r} in this order"]
     faults += [f"unexpected {text!r}" for text in forbidden + NEVER if text in said]
     lines = said.split(" | ") if said else []
-    faults += [f"said twice in a row: {a!r}" for a, b in zip(lines, lines[1:]) if a == b]
+    # (Orca says it leaves each group the focus leaves, in its own words: nested groups, not news.)
+    faults += [f"said twice in a row: {a!r}" for a, b in zip(lines, lines[1:]) if a == b and not a.endswith("wird verlassen.")]
     if key.startswith("hold:"):
         seconds = float(key.split(":")[2])
         if len(lines) > seconds / PACE + 2:
@@ -315,28 +338,55 @@ def check_held(lesson, results):
     return False
 
 
-# The same lesson in the browser's page: the switches, the count and the reset. The page says its
-# news in a live region; a switch's news is the focused button's new description, which
-# Chromium tells Orca itself, so the live region leaves it out and it is heard once.
+# The same lesson in the browser's page. The page says its news in a live region; a switch's news
+# is the focused button's new description, which Chromium tells Orca itself, so the live region
+# leaves it out there and it is heard once.
 PAGE_LESSON = [
-    ("Return", ["Farbe Gelb bestätigt", "Anzahl der Bitstellen"], []),
+    ("shift+Tab", ["Farbwahl", "Gelb"], []),
+    ("Down", ["Rot"], []),
+    ("Down", ["Grün"], []),
+    ("Down", ["Blau"], []),
+    ("Return", ["Farbe Blau bestätigt", "Anzahl der Bitstellen"], []),
     ("plus", ["Anzahl der Bitstellen 2"], []),
+    ("plus", ["Anzahl der Bitstellen 3"], []),
+    ("minus", ["Anzahl der Bitstellen 2"], []),
     ("shift+Tab", ["Bit 0", "Wertigkeit 1, aus, Gesamtwert 0"], []),
     ("space", ["Wertigkeit 1, an, Gesamtwert 1"], []),
     ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
     ("space", ["Wertigkeit 2, an, Gesamtwert 3"], []),
+    ("space", ["Wertigkeit 2, aus, Gesamtwert 1"], []),
+    ("space", ["Wertigkeit 2, an, Gesamtwert 3"], []),
+    # The whole state in one message; the focus stays where it is.
+    ("F2", ["Gesamtwert 3 gleich 2 plus 1.", "Farbe Blau.", "Zuletzt geschaltet Bit 1, Bitwert 2.",
+            "Anzahl der Bitstellen 2, höchste Potenz von 2: 1."], ["Außerhalb", "Druckknopf"]),
     # The count's news as on the desktop: the focused Bit 1 leaves play while on.
     ("minus", ["Anzahl der Bitstellen 1; Bit 1 bleibt an, Gesamtwert 3; Bit 1 ist weg"], ["Bit 1 Druckknopf"]),
     ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
-    ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
     ("hold:plus:1.5", [], []),
+    ("F2", ["Gesamtwert 3"], []),
     ("Tab", ["RESET"], []),
     ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
 ]
-# The page's end is not pressed here: as the window goes Orca leaves focus mode and may read the
-# ended line itself besides the live region's words, or take C in browse mode before the page
-# sees it (page_test checks the live region's words).
-PAGE_CLOSING = []
+PAGE_CLOSING = [("c", ["Lumetra wurde beendet."], [])]
+
+
+# The page's start, each time: Orca in focus mode, the orientation said once and nothing read in
+# browse mode (the page's dates are what a reading of the whole window says); then the keys are
+# the program's: the arrows choose the colour, C closes it.
+PAGE_START = ["Fokus-Modus", "Lumetra zeigt, wie eine Binärzahl aus Zweierpotenzen entsteht.", "F2 sagt den Stand."]
+PAGE_START_NEVER = ["Stöbern", "Begonnen am", "Aktueller Arbeitsstand"]
+PAGE_START_KEYS = [("shift+Tab", ["Farbwahl", "Gelb"], []), ("Down", ["Rot", "ausgewählt"], []),
+                   ("c", ["Lumetra wurde beendet."], [])]
+
+
+def check_start(said):
+    # (The live region may speak before Orca has said that the page has loaded.)
+    faults = [f"missing {text!r}" for text in PAGE_START if text not in said]
+    faults += [f"unexpected {text!r}" for text in PAGE_START_NEVER + NEVER if text in said]
+    if said.count(PAGE_START[1]) != 1:
+        faults.append(f"the orientation said {said.count(PAGE_START[1])} times")
+    print("start: " + said + ("" if not faults else "   <-- " + "; ".join(faults)))
+    return not faults
 
 
 def main():
@@ -350,17 +400,29 @@ def main():
     ok = True
     try:
         lesson = Lesson(lumetra, root)
+        if "--starts" in sys.argv:
+            ok = True
+            for n in range(int(sys.argv[sys.argv.index("--starts") + 1])):
+                said = " | ".join(lesson.heard()) if n == 0 else lesson.open(lumetra)
+                print(f"-- start {n + 1}")
+                ok = check_start(said) and ok
+                for key, expected, forbidden in PAGE_START_KEYS:
+                    ok = check(key, lesson.key(key, expected), expected, forbidden) and ok
+                lesson.close()
+            sys.exit(0 if ok else 1)
         lesson_keys = PAGE_LESSON if page else LESSON
-        if keys is None and not page:
-            ok = check("start", " | ".join(lesson.heard()), ORIENTATION, []) and ok
+        if keys is None:
+            said = " | ".join(lesson.heard())
+            ok = (check_start(said) if page else check("start", said, ORIENTATION, [])) and ok
         else:
             print("start:", " | ".join(lesson.heard()))
         results = []
         for key, expected, forbidden in lesson_keys if keys is None else [(k, [], []) for k in keys]:
             results.append(lesson.key(key, expected))
             ok = check(key, results[-1], expected, forbidden) and ok
+        if keys is None:
+            ok = check_held(lesson_keys, results) and ok
         if keys is None and not page:
-            ok = check_held(LESSON, results) and ok
             for fault in tree_walk.faults(tree_walk.lumetra_frame()):
                 print("tree:", fault)
                 ok = False

@@ -54,7 +54,8 @@ _READING = """window.lumetraConformance = (() => {
   // The control with the focus as the cases name it.
   const focus = (buttons) => {
     const a = document.activeElement;
-    if (!a || a === document.body) return 'none';
+    // (The page's root has the focus when the window itself has it, no control of it.)
+    if (!a || a === document.body || a.id === 'lumetra') return 'none';
     const r = radios().indexOf(a);
     if (r >= 0) return items[r];
     const b = buttons.findIndex(l => lumetraTest.element(l) === a);
@@ -80,6 +81,7 @@ class NotHere(Exception):
 class PageDriver:
     def __init__(self, browser, url, places, chromium):
         self.b, self.url, self.places, self.chromium = browser, url, places, chromium
+        self.speaks_descriptions = isinstance(browser, engines.Firefox)
         self.buttons = [locator(self.designed("PositionButtons", i)) for i in range(32)]
         self.pointer = None
 
@@ -232,6 +234,9 @@ class PageDriver:
                 self.b.send("Accessibility.enable")
                 node = self.ax_node("document.activeElement")
                 said += " | " + (node or {}).get("description", {}).get("value", "")
+            elif self.speaks_descriptions:
+                # Firefox tells the screen reader of the focused element's new description itself.
+                said += " | " + self.js("document.activeElement.getAttribute('aria-description') || ''")
             if words in said or time.monotonic() > deadline:
                 return said
             time.sleep(0.05)

@@ -55,7 +55,8 @@ _HELPERS = """window.lumetraTest = (() => {
     }));
     const active = document.activeElement;
     let focus = null;
-    if (active && active !== document.body) {
+    // (The page's root has the focus when the window itself has it, no control of it.)
+    if (active && active !== document.body && active.id !== 'lumetra') {
       if (radios.includes(active)) focus = ['Gelb', 'Rot', 'Grün', 'Blau'][radios.indexOf(active)];
       else if (buttons.includes(active)) focus = 'P' + buttons.indexOf(active);
       else focus = active.closest('[data-control]') ? active.closest('[data-control]').dataset.control : active.tagName;

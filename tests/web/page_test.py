@@ -158,13 +158,6 @@ class PageChecks:
     def board(self):
         return self.browser.evaluate("lumetraTest.board()")
 
-    def assert_live_region_says(self, words):
-        """The live region tells words within 3 s (it is emptied first, then filled)."""
-        said = self.browser.wait_for(
-            f"(document.getElementById('lumetra-live') || {{}}).textContent?.includes({json.dumps(words)})", timeout=3)
-        self.assertTrue(said, f"the live region does not say {words}: "
-                        f"{self.browser.evaluate('(document.getElementById(`lumetra-live`) || {}).textContent')!r}")
-
     # ---- What the board shows --------------------------------------------------------------
 
     @staticmethod
@@ -446,7 +439,8 @@ class PageChecks:
         b = self.browser
         self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'ended'", timeout=5),
                         f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
-        self.assert_live_region_says("Lumetra wurde beendet.")
+        # A screen reader had the window; now the line has the focus, and is read.
+        self.assertEqual(b.evaluate("document.activeElement.id"), "lumetra-ended")
         ended = b.evaluate("""(() => { const e = document.getElementById('lumetra-ended');
             return e && [e.getClientRects().length > 0, e.textContent.trim(), !!e.querySelector('a[href]')]; })()""")
         self.assertIsNotNone(ended, "no #lumetra-ended")

@@ -81,10 +81,12 @@ var LumetraPage = (function () {
   var icon = null;        // the icon to show once started
   var glyphs = [];        // buttons' pictures to draw with the next frame
   var lastSaid = '', repeatMark = '';  // the live region's last words, see say
-  var speaksDescriptions = /Chrom(e|ium)\//.test(navigator.userAgent);  // see say
+  var speaksDescriptions = /Chrom(e|ium)\/|Firefox\//.test(navigator.userAgent);  // see say
   var pendingFocus;       // until started: the element the program gave the focus (null: none)
   var greeting = null;    // while the window's element holds the focus for a screen reader, see greet
   var handedFrom = null;  // while it hands the focus on
+  var quietly = false;    // while the page moves the focus of itself (see releaseFocus)
+  var released = null;    // the control the program's focus has just left for none
   var describedLater = null, heldDescription;  // the root, and its description, until then
   var shownYet = false;   // the program's windows stand in the page
   var apart = [];         // until then: its forms' elements
@@ -213,10 +215,11 @@ var LumetraPage = (function () {
   }
 
   function onFocusIn(e) {
-    if (greeting && e.target === greeting) return;  // the program's focus has not moved
+    if (quietly || (greeting && e.target === greeting)) return;  // the program's focus has not moved
     call('focus_moved', [e.relatedTarget === handedFrom ? 0 : numberOf(e.relatedTarget), numberOf(e.target)]);
   }
   function onFocusOut(e) {
+    if (quietly || e.target === released) return;
     // (Not when the page itself loses the keyboard: the element keeps the focus for its return.)
     if ((e.target instanceof HTMLDivElement || e.target instanceof HTMLFieldSetElement) && document.hasFocus())
       e.target.removeAttribute('tabindex');
@@ -401,6 +404,7 @@ var LumetraPage = (function () {
       // The page's root is the application that a screen reader reads as the window (see greet):
       // the form's name and description are given to it.
       r.aria = document.getElementById('lumetra');
+      r.aria.dataset.lumetraElement = r.number;
       r.el.hidden = true;
       // Built apart from the page until the program's windows stand (see shown): elements put
       // into a tree outside the page cost the browser a fraction of those put into the page.
@@ -539,8 +543,10 @@ var LumetraPage = (function () {
       var line = document.getElementById('lumetra-ended');
       if (line) {
         line.hidden = false;
-        // The window went from under the screen reader's focus: the line's first words say why.
-        LumetraPage.say('', line.firstChild.textContent.trim());
+        // The window went from under the screen reader's focus: the focus goes to the line, which
+        // it reads then, once (words in the live region as well would be said a second time).
+        line.tabIndex = -1;
+        line.focus({preventScroll: true});
       }
       document.body.dataset.lumetra = 'ended';
     },
@@ -702,11 +708,34 @@ var LumetraPage = (function () {
     },
 
     hasFocus: function (n) { return elements[n].el.contains(active()) ? 1 : 0; },
-    focus: function (n, byKey) { moveFocus(elements[n].el, byKey); },
+    // A form's focus is on the page's root, which a screen reader reads as the window.
+    focus: function (n, byKey) { moveFocus(elements[n].aria || elements[n].el, byKey); },
+    // The focus goes to no control and the form keeps it (a control is hidden or disabled under
+    // it): in the page that is the root, which a screen reader reads as the window. Given to the
+    // page itself instead, the screen reader would leave its focus mode.
     releaseFocus: function (n) {
-      var now = active();
+      var now = active(), root = document.getElementById('lumetra');
       if (!now || !elements[n].el.contains(now) || now === document.body) return 0;
-      moveFocus(null, false);
+      if (!started || greeting || !root) {
+        moveFocus(null, false);
+        return 1;
+      }
+      // A frame later, once the window's new description has reached the screen reader: it then
+      // says the window as it stands, once (moved at once, it would say the new description
+      // with the window and then again as a change). The browser's own blur of the control
+      // meanwhile is no news to the program.
+      released = now;
+      requestAnimationFrame(function () {
+        setTimeout(function () {
+          released = null;
+          if (ended || (document.activeElement !== now && document.activeElement !== document.body)) return;
+          quietly = true;
+          root.tabIndex = -1;
+          root.focus({preventScroll: true});
+          quietly = false;
+        }, 0);
+      });
+      call('focus_moved', [numberOf(now), 0]);
       return 1;
     },
     markFocus: function () { setMarked(true); },
@@ -916,8 +945,8 @@ var LumetraPage = (function () {
 
     // The live region: what a screen reader says as news. Emptied first, so that the same
     // words twice are said twice. described is the focused element's new description: Chromium
-    // tells the screen reader of that change itself (Orca speaks it), the other engines do not,
-    // so there it goes in the live region, before the news.
+    // and Firefox tell the screen reader of that change themselves (Orca speaks it), WebKitGTK
+    // does not, so there it goes in the live region, before the news.
     say: function (described, news) {
       var live = document.getElementById('lumetra-live');
       if (!live) return;
