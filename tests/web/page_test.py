@@ -354,7 +354,7 @@ class PageChecks:
     @chromium_only("the accessibility tree is read through Chromium's protocol")
     def test_accessibility_tree(self):
         """What a screen reader meets: each bit's button by its name, weight, state and the total;
-        the read-outs by their captions; the count as a spin button with its value; the colour
+        the read-outs with their captions' words; the count as a spin button with its value; the colour
         choice as a radio group; the live region, which leaves a switch's news to the focused
         button's new description: Chromium tells that change itself, and once is enough."""
         self.open_board(32)
@@ -373,14 +373,21 @@ class PageChecks:
         if rows:
             self.fail("\n" + table_of(rows, ["button", "expected (description, pressed)", "got"]))
 
-        read_outs = {"Aktuell geschaltenes Bit": "0", "Aktuell geschaltener Bitwert": "1",
-                     "Aktuell geschaltener Gesamtwert": str(total), "Anzeige höchste Potenz von 2": "31"}
-        for name, value in read_outs.items():
-            with self.subTest(name):
-                found = [n for n in nodes if n.get("name", {}).get("value", "").rstrip(":") == name
-                         and n["role"]["value"] not in ("StaticText", "InlineTextBox")]
-                self.assertTrue(found, f"no read-out named {name}")
-                self.assertIn(value, [n["_text"] or str(n.get("value", {}).get("value", "")) for n in found])
+        # A read-out is read as the words it stands for, where it stands; its caption is not read
+        # a second time.
+        every = {n["nodeId"]: n for n in self.browser.ax_tree()}
+
+        def words(node):  # through the unnamed boxes that hold the words put before a text
+            own = node.get("name", {}).get("value", "") if node["role"]["value"] == "StaticText" else ""
+            return own + "".join(words(every[c]) for c in node.get("childIds", []) if c in every)
+        texts = [words(n) for n in every.values() if n["role"]["value"] not in ("StaticText", "InlineTextBox")]
+        for said in ("Aktuell geschaltenes Bit: 0", "Aktuell geschaltener Bitwert: 1",
+                     f"Aktuell geschaltener Gesamtwert: {total}", "Anzeige höchste Potenz von 2: 31"):
+            with self.subTest(said):
+                self.assertIn(said, texts)
+                caption = said.split(": ")[0] + ":"
+                self.assertFalse([n for n in nodes if n["role"]["value"] == "StaticText"
+                                  and n.get("name", {}).get("value") == caption], f"{caption} read apart")
 
         spin = self.named(nodes, "spinbutton", "Anzahl der Bitstellen")
         self.assertEqual(len(spin), 1, "one spin button named Anzahl der Bitstellen")

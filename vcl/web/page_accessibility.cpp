@@ -12,6 +12,7 @@
 #include <cctype>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vcl::web {
@@ -37,6 +38,26 @@ std::unordered_map<const TControl*, Shown>& Known() {
 std::unordered_map<const TControl*, std::vector<int>>& Orders() {
     static std::unordered_map<const TControl*, std::vector<int>> orders;
     return orders;
+}
+
+// The captions of the read-outs: a read-out is read with its caption's words as one text, so
+// the caption itself is left out of the tree (see Describe).
+std::unordered_set<const TControl*>& ReadOutCaptions() {
+    static std::unordered_set<const TControl*> captions;
+    return captions;
+}
+
+// A value shown beside the caption that names it ("Aktuell geschaltener Gesamtwert: 13").
+bool IsReadOut(const TControl& control, const TAccessibleInfo& info) {
+    return info.LabelledBy && control.AccessibleRole() == TAccessibleRole::StaticText;
+}
+
+void FindReadOutCaptions(const TWinControl& container) {
+    for (int i = 0; i < container.ControlCount(); ++i) {
+        const TControl& child = *container.Controls(i);
+        if (const TAccessibleInfo info = AccessibleInfo(child); IsReadOut(child, info)) ReadOutCaptions().insert(info.LabelledBy);
+        if (const auto* windowed = dynamic_cast<const TWinControl*>(&child)) FindReadOutCaptions(*windowed);
+    }
 }
 
 std::vector<std::string>& News() {
@@ -99,14 +120,20 @@ std::string KeyShortcuts(const TWinControl& control) {
 void Describe(const TControl& control, int element, Shown& shown) {
     const TAccessibleInfo info = AccessibleInfo(control);
     const auto* windowed = dynamic_cast<const TWinControl*>(&control);
+    // A read-out is plain words that begin with its name (the page's style puts them before its
+    // text, unseen like the text), so that a browser's reading cursor reads "Aktuell
+    // geschaltener Gesamtwert: 13" where it stands; its caption is left out.
+    const bool readOut = IsReadOut(control, info);
+    const std::string& name = info.Name;
+    Set(element, shown, "data-caption", Given(readOut, name + (name.ends_with(':') ? " " : ": ")));
     // A radio group's element is a radio group already.
-    if (!dynamic_cast<const TRadioGroup*>(&control)) Set(element, shown, "role", Role(control, info));
-    Set(element, shown, "aria-hidden", Given(info.Ignored, "true"));
+    if (!dynamic_cast<const TRadioGroup*>(&control)) Set(element, shown, "role", readOut ? std::nullopt : Role(control, info));
+    Set(element, shown, "aria-hidden", Given(info.Ignored || ReadOutCaptions().contains(&control), "true"));
     // A caption that names the control is referred to, as a form's label names its field.
-    const bool byLabel = info.LabelledBy && info.Name == info.LabelledBy->AccessibleCaption();
+    const bool byLabel = !readOut && info.LabelledBy && name == info.LabelledBy->AccessibleCaption();
     Set(element, shown, "aria-labelledby", Given(byLabel, byLabel ? "lumetra-" + info.LabelledBy->Name() : ""));
-    const bool plainWords = control.AccessibleRole() == TAccessibleRole::StaticText && !Role(control, info);
-    Set(element, shown, "aria-label", Given(!byLabel && !plainWords && !info.Name.empty(), info.Name));
+    const bool plainWords = control.AccessibleRole() == TAccessibleRole::StaticText && (readOut || !Role(control, info));
+    Set(element, shown, "aria-label", Given(!byLabel && !plainWords && !name.empty(), name));
     std::string description = info.Description;
     if (description.empty() && control.AccessibleRole() == TAccessibleRole::Graphic && info.Text) description = *info.Text;
     Set(element, shown, "aria-description", Given(!description.empty(), description));
@@ -197,6 +224,7 @@ void Refresh(bool first) {
 
 void StartAccessibility() {
     started = true;
+    for (const TForm* form : PageWindow::Forms()) FindReadOutCaptions(*form);
     Refresh(true);
 }
 

@@ -131,6 +131,7 @@ var LumetraPage = (function () {
     // Overlays carry a painted control's words for screen readers at its place; the canvas
     // beneath shows it.
     '.lo{position:absolute;color:transparent;overflow:hidden;white-space:pre;pointer-events:none;font-size:1px}' +
+    '.lo[data-caption]::before{content:attr(data-caption)}' +
     '#lumetra-live{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}';
 
   function record(r) {
