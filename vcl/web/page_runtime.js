@@ -540,12 +540,19 @@ var LumetraPage = (function () {
     end: function () {
       ended = true;
       window.removeEventListener('keydown', onKey, true);
-      document.getElementById('lumetra').hidden = true;
+      var root = document.getElementById('lumetra');
       var line = document.getElementById('lumetra-ended');
-      if (line) {
+      if (!line) {
+        root.hidden = true;
+      } else {
+        // The window's place shows the line instead, and the focus goes to it: a screen reader
+        // reads it then, once (words in the live region as well would be said a second time).
+        // In the root still, where the screen reader has its focus: moved out of it, Orca may
+        // take the page for another document and say nothing.
+        Array.prototype.forEach.call(root.children, function (child) { child.hidden = true; });
+        ['aria-description', 'aria-keyshortcuts'].forEach(function (name) { root.removeAttribute(name); });
+        root.appendChild(line);
         line.hidden = false;
-        // The window went from under the screen reader's focus: the focus goes to the line, which
-        // it reads then, once (words in the live region as well would be said a second time).
         line.tabIndex = -1;
         line.focus({preventScroll: true});
       }
