@@ -6,6 +6,7 @@
 #include "qt_values.h"
 #include "vcl/bit_btn.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -26,28 +27,42 @@ private:
     TButton* button_;
 };
 
+// The style keeps each button face it draws in a cache, keyed by the option's state, size and
+// palette; each widget's palette is a copy of its own, though with the application's colours. With
+// the application's palette itself, and without the flags that change nothing the style draws
+// here, buttons of one size share one face: drawn once for the window instead of once a button,
+// and not again when the window is activated and a button takes the focus.
+void ShareStyleCache(QStyleOptionButton& option) {
+    const QPalette& shared = QGuiApplication::palette();
+    if (option.palette != shared) return;
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    option.palette = shared;
+    option.palette.setCurrentColorGroup(group);
+    // An active window's colours are an inactive one's.
+    if (shared.isEqual(QPalette::Active, QPalette::Inactive)) option.state &= ~QStyle::State_Active;
+    // The style shows the focus only once the keyboard has moved it.
+    if (!(option.state & QStyle::State_KeyboardFocusChange)) option.state &= ~QStyle::State_HasFocus;
+}
+
 ButtonWidget::ButtonWidget(TButton& button) : button_(&button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { button_->Click(); });
 }
 
-void ButtonWidget::paintEvent(QPaintEvent* event) {
+void ButtonWidget::paintEvent(QPaintEvent*) {
     const bool marked = ShowsFocusMark(*this);
     // The focus mark lies 3 pixels inside the edge, within the bevel and clear of the Enter frame.
     const QRect markArea = rect().adjusted(3, 3, -3, -3);
     const bool bitmap = button_->HasGlyph();
-    if (!bitmap && !marked) {
-        QPushButton::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     if (marked) option.state &= ~QStyle::State_HasFocus;  // the mark replaces the style's focus look
+    ShareStyleCache(option);
     if (!bitmap) {
         painter.drawControl(QStyle::CE_PushButton, option);
-        PaintFocusMark(painter, markArea);
+        if (marked) PaintFocusMark(painter, markArea);
         return;
     }
     // The style draws the face (and the focus, where no mark is shown); glyph and caption are
