@@ -316,8 +316,11 @@ def check(key, said, expected, forbidden):
     faults = [] if said_in_order(said, expected) else [f"missing {expected!r} in this order"]
     faults += [f"unexpected {text!r}" for text in forbidden + NEVER if text in said]
     lines = said.split(" | ") if said else []
-    # (Orca says it leaves each group the focus leaves, in its own words: nested groups, not news.)
-    faults += [f"said twice in a row: {a!r}" for a, b in zip(lines, lines[1:]) if a == b and not a.endswith("wird verlassen.")]
+    # (Orca says it leaves each group the focus leaves, in its own words: nested groups, not news.
+    # A focused control's description and the same description told again as a change differ
+    # only by Orca's full stop.)
+    faults += [f"said twice in a row: {a!r}" for a, b in zip(lines, lines[1:])
+               if a.rstrip(".") == b.rstrip(".") and not a.endswith("wird verlassen.")]
     if key.startswith("hold:"):
         seconds = float(key.split(":")[2])
         if len(lines) > seconds / PACE + 2:

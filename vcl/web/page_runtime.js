@@ -82,6 +82,11 @@ var LumetraPage = (function () {
   var glyphs = [];        // buttons' pictures to draw with the next frame
   var lastSaid = '', repeatMark = '';  // the live region's last words, see say
   var speaksDescriptions = /Chrom(e|ium)\/|Firefox\//.test(navigator.userAgent);  // see say
+  // Firefox hands a screen reader the description it last read of an element, and tells of a
+  // change only when the reader reads it again: a control described anew while another had the
+  // focus would be said with the focus and then once more as a change. Such a control is made
+  // anew in the browser's tree as it takes the focus (see freshen).
+  var describedAway = /Firefox\//.test(navigator.userAgent) ? new WeakSet() : null;
   var pendingFocus;       // until started: the element the program gave the focus (null: none)
   var greeting = null;    // while the window's element holds the focus for a screen reader, see greet
   var handedFrom = null;  // while it hands the focus on
@@ -256,6 +261,7 @@ var LumetraPage = (function () {
       return;
     }
     if (target && !target.hasAttribute('tabindex')) target.tabIndex = -1;
+    if (target) freshen(target);
     if (target) target.focus({preventScroll: !byKey});
     else if (before) before.blur();
     if (target && byKey) target.scrollIntoView({block: 'nearest', inline: 'nearest'});
@@ -303,6 +309,15 @@ var LumetraPage = (function () {
         else if (description !== undefined) root.setAttribute('aria-description', description);
       }, 0);
     });
+  }
+
+  // Put back in its place, a control is a new object to the browser's accessibility tree, whose
+  // first description is no change (see describedAway). Not the page's root: it holds the whole
+  // window.
+  function freshen(target) {
+    if (!describedAway || !describedAway.has(target) || target.id === 'lumetra') return;
+    describedAway.delete(target);
+    target.parentNode.insertBefore(target, target.nextSibling);
   }
 
   // The element with the focus, as the program sees it.
@@ -705,6 +720,8 @@ var LumetraPage = (function () {
       }
       if (value === null) el.removeAttribute(name);
       else if (el.getAttribute(name) !== value) el.setAttribute(name, value);
+      else return;
+      if (describedAway && name === 'aria-description' && el !== document.activeElement) describedAway.add(el);
     },
     overlayPlace: function (n, left, top, width, height, visible) {
       var s = elements[n].el.style;
