@@ -12,7 +12,8 @@
 #   spoken_lesson.py LUMETRA [--page] [--keep DIR] [--keys 'KEY...']
 #   --page: LUMETRA opens the program's page in a browser (open_page.sh), and the page's lesson
 #   is played; --keep: copies the speech and Orca's log to DIR; --keys: plays these xdotool keys
-#   instead of the lesson and prints what was said, checking nothing
+#   instead of the lesson and prints what was said, checking nothing (hold:KEY:SECONDS holds a
+#   key down, thrice:KEY presses it three times in a row)
 import json
 import os
 import re
@@ -214,7 +215,13 @@ class Lesson:
         text has been said (a loaded machine may speak late) and Orca has been quiet for a
         moment, or after 15 seconds."""
         before = len(self.heard())
-        if key.startswith("hold:"):
+        if key.startswith("thrice:"):
+            # Pressed three times in a row, as Orca counts presses (Orca+A thrice: browse mode
+            # that stays).
+            name = key.split(":")[1]
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60", name, name, name],
+                           env=self.env, check=True, timeout=10)
+        elif key.startswith("hold:"):
             # Held down for a while: the X server repeats it.
             _, name, seconds = key.split(":")
             subprocess.run(["xdotool", "keydown", name], env=self.env, check=True, timeout=10)
@@ -370,7 +377,21 @@ PAGE_LESSON = [
     ("Tab", ["RESET"], []),
     ("Escape", ["Zurückgesetzt", "Gesamtwert 0"], []),
 ]
-PAGE_CLOSING = [("c", ["Lumetra wurde beendet."], [])]
+# Read with Orca's reading cursor: its browse mode takes the window (an application) as one
+# object, and reads inside it only in its browse mode that stays (Orca+A thrice). From the top,
+# line by line, each read-out is read with its caption where it stands (Esc has reset the bits
+# and the count); Orca+A returns to focus mode, where the keys are the program's again.
+PAGE_BROWSE = [
+    ("thrice:Insert+a", ["Dauerhafter Stöber-Modus"], []),
+    ("control+Home", ["Aktuell geschaltenes Bit: 1"], []),
+    ("Down", ["Aktuell geschaltener Bitwert: 0"], []),
+    ("Down", ["Aktuell geschaltener Gesamtwert: 0"], []),
+    ("Down", ["Binärrechnung"], []),
+    ("Down", ["Anzeige höchste Potenz von 2: 0"], []),
+    ("Down", ["Farbwahl OK?"], ["Leinwand"]),
+    ("Insert+a", ["Fokus-Modus"], []),
+]
+PAGE_CLOSING = PAGE_BROWSE + [("c", ["Lumetra wurde beendet."], [])]
 
 
 # The page's start, each time: Orca in focus mode, the orientation said once and nothing read in

@@ -312,10 +312,11 @@ var LumetraPage = (function () {
   }
 
   // Put back in its place, a control is a new object to the browser's accessibility tree, whose
-  // first description is no change (see describedAway). Not the page's root: it holds the whole
-  // window.
+  // first description is no change (see describedAway). Not the page's root, which holds the
+  // whole window, nor a control that has the focus already (taken by a press of the mouse):
+  // taken out, it would lose it.
   function freshen(target) {
-    if (!describedAway || !describedAway.has(target) || target.id === 'lumetra') return;
+    if (!describedAway || !describedAway.has(target) || target.id === 'lumetra' || target === document.activeElement) return;
     describedAway.delete(target);
     target.parentNode.insertBefore(target, target.nextSibling);
   }
@@ -701,6 +702,9 @@ var LumetraPage = (function () {
         if (!ptr) return;
         r.glyph = document.createElement('span');
         r.glyph.className = 'lg';
+        // A picture beside the caption, nothing to read (Firefox's reading cursor called its
+        // canvas "Leinwand" in place of a disabled button).
+        r.glyph.setAttribute('aria-hidden', 'true');
         r.el.insertBefore(r.glyph, r.caption);
       }
       r.glyph.textContent = '';
