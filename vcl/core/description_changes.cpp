@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "description_changes.h"
-
+// Which changed descriptions a screen reader is told after an input (backend::TakeChangedDescriptions).
 #include "vcl/accessibility.h"
 #include "vcl/backend.h"
 #include "vcl/control.h"
@@ -36,7 +35,7 @@ void Note(const TControl& control) {
 
 }  // namespace
 
-void detail::DescriptionsChanging(const TControl& control) {
+void backend::DescriptionsChanging(const TControl& control) {
     // A reader knows nothing yet of a window that has not been shown: the changes that build it
     // are not news.
     const TForm* form = control.ParentForm();
@@ -45,7 +44,7 @@ void detail::DescriptionsChanging(const TControl& control) {
     for (const TControl* affected : AccessibleInfo(control).Affects) Note(*affected);
 }
 
-void detail::ForgetDescriptions(const TControl& control) {
+void backend::ForgetDescriptions(const TControl& control) {
     Noted& noted = Notes();
     std::erase(noted.changed, &control);
     noted.known.erase(&control);

@@ -262,6 +262,11 @@ struct ToldDescription {
     std::string Text;
 };
 std::vector<ToldDescription> TakeChangedDescriptions();
+// What the core's controls call: a caption, a visibility or a brush of the control is about to
+// change (noted only on a form that is shown, while a reader may be listening); the control goes,
+// and nothing is told of it any more.
+void DescriptionsChanging(const TControl& control);
+void ForgetDescriptions(const TControl& control);
 // Where a form's window designed at this outer rectangle goes on a screen whose work area (the
 // screen less the desktop's panels) is area: where designed when it fits, else moved and shrunk
 // into the area, so that every control stays reachable through the scroll bars.
