@@ -702,7 +702,7 @@ class PageChecks:
 
     @staticmethod
     def vector_faults(rgba, pixels, side):
-        """What a glyph pair drawn from its vector art at side device pixels a picture gets wrong."""
+        """What a glyph pair drawn from its vector art (side device pixels a picture) gets wrong."""
         faults = []
         at = lambda x, y: rgba[y * 2 * side + x]  # noqa: E731
         normal = [at(x, y) for y in range(side) for x in range(side)]

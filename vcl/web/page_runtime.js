@@ -446,12 +446,14 @@ var LumetraPage = (function () {
 
   // The marks of a glyph's vector art (the numbers of GlyphArtNumbers in page_window.cpp, from
   // the core's one description) drawn in its 18 x 18 grid, each in its own colour or, for a
-  // layer of the greyed picture, all in one.
+  // layer of the greyed picture, all in one. The kinds are numbered in the core's order.
   function drawArt(g, art, only) {
     for (var i = 2; i < art.length;) {
-      var kind = art[i], ink = color(only === undefined ? art[i + 1] : only), fill = color(only === undefined ? art[i + 2] : only);
+      var kind = art[i], own = only === undefined;
+      var ink = color(own ? art[i + 1] : only), fill = color(own ? art[i + 2] : only);
       var width = art[i + 3], radius = art[i + 4], cx = art[i + 5], cy = art[i + 6];
-      var x = art[i + 7], y = art[i + 8], w = art[i + 9], h = art[i + 10], points = art.subarray(i + 12, i + 12 + 2 * art[i + 11]);
+      var x = art[i + 7], y = art[i + 8], w = art[i + 9], h = art[i + 10];
+      var points = art.subarray(i + 12, i + 12 + 2 * art[i + 11]);
       i += 12 + points.length;
       g.beginPath();
       if (kind === 0 || kind === 3) {  // a stroke (after its circle), a polygon

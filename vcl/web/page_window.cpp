@@ -37,7 +37,9 @@ bool Empty(const TRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
 // page_runtime.js), so that the page draws the core's one description and keeps no copy of it:
 // the greyed ink and shine colours, then for each mark its kind, colour, fill, width, radius,
 // centre (x, y), corner (x, y), size (x, y), the number of its points and their x, y. Colours
-// are the page's 0xRRGGBB.
+// are the page's 0xRRGGBB; the kinds go by their number, which the page reads in this order.
+static_assert(int(glyphs::MarkKind::Stroke) == 0 && int(glyphs::MarkKind::Box) == 1 &&
+              int(glyphs::MarkKind::Frame) == 2 && int(glyphs::MarkKind::Polygon) == 3 && int(glyphs::MarkKind::Disc) == 4);
 std::vector<double> GlyphArtNumbers(backend::ButtonGlyph glyph) {
     std::vector<double> numbers{double(Rgb(glyphs::kGreyedInk)), double(Rgb(glyphs::kGreyedShine))};
     for (const glyphs::Mark& m : glyphs::VectorArt(glyph)) {
