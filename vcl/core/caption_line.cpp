@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/caption_line.h"
 
+#include "description_changes.h"
 #include "vcl/backend.h"
 
 namespace vcl::detail {
@@ -10,6 +11,8 @@ bool CaptionLine::SetText(const std::string& text) {
     text_ = text;
     return true;
 }
+
+void CaptionLine::Changing(const TControl& control) { DescriptionsChanging(control); }
 
 void CaptionLine::Changed(const TControl& control, const std::string& before) {
     backend::TheBackend().CaptionChanged(control, before);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/control.h"
 
+#include "description_changes.h"
 #include "vcl/backend.h"
 #include "vcl/client_canvas.h"
 
@@ -19,6 +20,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
     font_.OnChange = nullptr;
+    detail::ForgetDescriptions(*this);
     backend::TheBackend().ControlDestroyed(*this);
     if (parent_) parent_->RemoveControl(this);
 }
@@ -45,6 +47,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
+    detail::DescriptionsChanging(*this);
     visible_ = visible;
     VisibleChanged();
     backend::TheBackend().VisibilityChanged(*this);

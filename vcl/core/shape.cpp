@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vcl/shape.h"
 
+#include "description_changes.h"
 #include "vcl/backend.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace vcl {
 
 TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 65, 65);
+    brush_.OnChanging = [this] { detail::DescriptionsChanging(*this); };
     brush_.OnChange = [this] {
         Invalidate();
         backend::TheBackend().BrushChanged(*this);
