@@ -173,6 +173,7 @@ public:
         testing::Told().push_back("Stepped " + upDown.Name() + (moved ? " moved" : " stays"));
     }
     void Announce(const TForm&, std::string text) override { testing::Told().push_back("Announce " + text); }
+    bool ReaderListening() const override { return true; }
 
     std::unique_ptr<backend::Session> StartSession(int, char**, TDisplayFailureWording) override {
         return std::make_unique<FakeSession>();

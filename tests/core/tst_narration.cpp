@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told in the form's own words: F2 says the state and does nothing else,
 // a step is worded by the form with its direction, held steps are paced (on the fake clock),
-// and the window's texts for the state and the steps, out-of-play bits and a focus that leaves.
+// which changed descriptions are told after an input, and the window's texts for the state and
+// the steps, out-of-play bits and a focus that leaves.
 
 #include "fake_backend.h"
 #include "window/spoken_texts.h"
@@ -10,6 +11,8 @@
 #include "vcl/backend.h"
 #include "vcl/button.h"
 #include "vcl/form.h"
+#include "vcl/label.h"
+#include "vcl/shape.h"
 #include "vcl/up_down.h"
 
 #include <gtest/gtest.h>
@@ -179,4 +182,73 @@ TEST(WindowTexts, AStepSaysWhatLeavesOrComesAndWhereTheFocusGoes) {
          "Anzahl der Bitstellen 1; Bit 1 ist weg, der Fokus ist beim Fenster, Tab führt zu RESET"},
     };
     for (const auto& c : cases) EXPECT_EQ(lumetra::StepText(c.step), c.said);
+}
+
+namespace {
+
+// A light that a switch recolours and a total that it rewrites; the switch's description tells
+// both, as a position button of the window does.
+struct Described {
+    TForm form{nullptr};
+    TShape* light = new TShape(&form);
+    TLabel* total = new TLabel(&form);
+    TButton* toggle = new TButton(&form);
+    Described() {
+        for (TControl* control : {static_cast<TControl*>(light), static_cast<TControl*>(total), static_cast<TControl*>(toggle)})
+            control->SetParent(&form);
+        total->SetCaption("0");
+        SetAccessibleDescriber(form, [this](const TControl& control, TAccessibleInfo& info) {
+            const bool on = light->Brush().Color() == clGreen;
+            if (&control == toggle) info.Description = std::string(on ? "an" : "aus") + ", Gesamtwert " + total->Caption();
+            if (&control == light) info.Affects = {toggle};
+            if (&control == total) info.Affects = {toggle};
+        });
+        form.Show();
+        // What building and showing it changed is no news.
+        backend::TakeChangedDescriptions();
+    }
+    static std::vector<std::string> Told() {
+        std::vector<std::string> told;
+        for (const backend::ToldDescription& t : backend::TakeChangedDescriptions()) told.push_back(t.Control->Name() + ": " + t.Text);
+        return told;
+    }
+};
+
+}  // namespace
+
+// Of the descriptions an input changed, each is told once with its final text, in the order first
+// changed; one that changes back is not told; each change counts from the text before it, even a
+// single one; a control that goes is not told.
+TEST(Narration, ChangedDescriptionsAreToldOnceWithTheirFinalText) {
+    Described d;
+    d.toggle->SetName("toggle");
+    // One input recolours the light, then writes the total: the switch is told once, as it ends.
+    d.light->Brush().SetColor(clGreen);
+    d.total->SetCaption("1");
+    EXPECT_EQ(Described::Told(), std::vector<std::string>{"toggle: an, Gesamtwert 1"});
+    EXPECT_TRUE(Described::Told().empty());
+    // One change alone is told too.
+    d.light->Brush().SetColor(clSilver);
+    EXPECT_EQ(Described::Told(), std::vector<std::string>{"toggle: aus, Gesamtwert 1"});
+    // There and back within one input: nothing to tell.
+    d.total->SetCaption("2");
+    d.total->SetCaption("1");
+    EXPECT_TRUE(Described::Told().empty());
+    // Hidden and shown again: the same description, nothing told.
+    d.toggle->Hide();
+    d.toggle->Show();
+    EXPECT_TRUE(Described::Told().empty());
+    // A control that goes with its change untold is not told.
+    d.total->SetCaption("3");
+    delete d.toggle;
+    EXPECT_TRUE(Described::Told().empty());
+}
+
+// Nothing is noted on a window that is not shown: a reader knows nothing of it yet.
+TEST(Narration, AHiddenWindowsChangesAreNoNews) {
+    Described d;
+    d.form.Hide();
+    d.light->Brush().SetColor(clGreen);
+    d.form.Show();
+    EXPECT_TRUE(Described::Told().empty());
 }

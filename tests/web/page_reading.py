@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the program's page: a script of helpers that finds the controls' elements and reads
-the board as the page shows it, and a pixel of a screenshot."""
+the board as the page shows it, a pixel of a screenshot, and the pixels of an XPM image of the
+program's source."""
 
 import json
+import re
 import struct
 import zlib
 
@@ -182,3 +184,16 @@ def png_pixel(path, x, y):
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
         previous = line
     return tuple(previous[x * channels:x * channels + 3])
+
+
+def xpm_pixels(source, name):
+    """The straight RGBA pixels, row by row, of the XPM image called name in C source (one
+    character a pixel), its key colour (the bottom-left pixel's) transparent."""
+    body = re.search(r"\b%s\[\]\s*=\s*\{(.*?)\};" % re.escape(name), source, re.S).group(1)
+    rows = re.findall(r'"([^"]*)"', body)
+    width, height, count = map(int, rows[0].split()[:3])
+    colours = {line[0]: int(line.split()[-1].lstrip("#"), 16) for line in rows[1:1 + count]}
+    picture = rows[1 + count:1 + count + height]
+    key = picture[-1][0]
+    return [(0, 0, 0, 0) if ch == key else (colours[ch] >> 16, colours[ch] >> 8 & 0xFF, colours[ch] & 0xFF, 255)
+            for row in picture for ch in row[:width]]

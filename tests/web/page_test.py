@@ -14,6 +14,7 @@ With --engine firefox or webkit (engines.py) the checks that engine allows run f
 """
 
 import argparse
+import contextlib
 import json
 import os
 import pathlib
@@ -28,12 +29,22 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
 import engines  # noqa: E402
-from page_reading import Picture, board_faults, edge_lines, helpers, locator  # noqa: E402
+from page_reading import Picture, board_faults, edge_lines, helpers, locator, xpm_pixels  # noqa: E402
 
 ARGS = None
 PLACES = None  # designed_places' output
 
 ITEMS = ["Gelb", "Rot", "Grün", "Blau"]
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+
+# BitBtn1's glyph pair as the page holds it: the canvas's size in device and CSS pixels, its
+# place within the glyph's box (the disabled button shows the right half) and its pixels.
+GLYPH = """(() => {
+  const c = lumetraTest.element('BitBtn1').querySelector('.lg>canvas');
+  const box = c.getBoundingClientRect(), span = c.parentElement.getBoundingClientRect();
+  return {size: [c.width, c.height], css: [box.width, box.height], left: box.left - span.left,
+          rgba: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)};
+})()"""
 
 
 def designed(name=None, table=None, index=None):
@@ -110,9 +121,9 @@ class PageChecks:
             "(() => { const d = document.getElementById('lumetra-error'); return d && d.open ? d.textContent : null; })()")
         self.assertIsNone(error, "the error box opened")
 
-    def settle(self):
+    def settle(self, browser=None):
         """Lets the page handle the input and draw what follows from it."""
-        self.browser.evaluate("new Promise(r => setTimeout(() => requestAnimationFrame(() => setTimeout(r, 0)), 0))")
+        (browser or self.browser).evaluate("new Promise(r => setTimeout(() => requestAnimationFrame(() => setTimeout(r, 0)), 0))")
 
     @staticmethod
     def element(control):
@@ -624,6 +635,99 @@ class PageChecks:
         b.next_frame()
         self.assertAlmostEqual(b.evaluate("window.devicePixelRatio"), ratio, places=3)
         b.screenshot(path)
+
+    def test_glyph_drawn_at_the_display_ratio(self):
+        """BitBtn1's glyph pair (normal and greyed side by side, 36 x 18 CSS pixels, of which a
+        disabled button shows the right half): at ratio 1 its pixel pictures byte for byte, in
+        Chromium also once the ratio went to 2 and 1.5 and back; at 2 and 1.5 its vector art,
+        36r x 18r device pixels with anti-aliased edges (part-covered pixels, many more shades than
+        the pixel picture) in the places of the pixel picture's shapes, the greyed picture only
+        grey, white and their blends, and shown when the button is disabled."""
+        pixels = xpm_pixels((SOURCE / "vcl/core/glyphs.cpp").read_text(), "kOk")
+        ratios = (1,) if ARGS.engine == "webkit" else (2, 1.5, 1) if ARGS.engine == "firefox" else (1, 2, 1.5, 1)
+        rows = []
+        with contextlib.ExitStack() as others:
+            try:
+                for ratio in ratios:
+                    b = self.browser_at(ratio, others)
+                    glyph = b.evaluate(GLYPH)
+                    side = round(18 * ratio)
+                    if glyph["size"] != [2 * side, side] or glyph["css"] != [36, 18]:
+                        rows.append((ratio, "size (device, CSS)", ([2 * side, side], [36, 18]), (glyph["size"], glyph["css"])))
+                        continue
+                    rgba = [tuple(glyph["rgba"][i:i + 4]) for i in range(0, len(glyph["rgba"]), 4)]
+                    if ratio == 1:
+                        wrong = sum(1 for got, want in zip(rgba, pixels) if got != want and (got[3], want[3]) != (0, 0))
+                        if wrong:
+                            rows.append((ratio, "pixel pictures", "equal", f"{wrong} pixels differ"))
+                        continue
+                    rows += [(ratio, *fault) for fault in self.vector_faults(rgba, pixels, side)]
+                    if ratio == 1.5:
+                        r = b.evaluate(f"lumetraTest.rect({self.element('BitBtn1')})")
+                        b.click(r[0] + r[2] / 2, r[1] + r[3] / 2)
+                        self.settle(b)
+                        shown = b.evaluate(GLYPH)["left"]
+                        if shown != -18:
+                            rows.append((ratio, "disabled: the greyed half shown", -18, shown))
+            finally:
+                if ARGS.engine == "chromium":
+                    self.browser_at(1, others)
+        if rows:
+            self.fail("\n" + table_of(rows, ["ratio", "check", "expected", "got"]))
+
+    def browser_at(self, ratio, others):
+        """The page at a device pixel ratio: in Chromium this one, opened anew at 2 and moved to a
+        display of any other ratio (told of it by a resize, as a zoom tells it: headless Chromium
+        sends no event when its ratio is overridden); elsewhere (a ratio is taken only at the
+        start) a browser of its own for any ratio but 1, which joins others to be closed."""
+        if ARGS.engine == "chromium":
+            b = self.browser
+            b.send("Emulation.setDeviceMetricsOverride",
+                   {"width": b.width, "height": b.height, "deviceScaleFactor": ratio, "mobile": False})
+            if ratio == 2:
+                self.setUp()
+            else:
+                b.evaluate("window.dispatchEvent(new Event('resize'))")
+        elif ratio == 1:
+            return self.browser
+        else:
+            b = others.enter_context(open_browser(ARGS.engine, ratio=ratio))
+            b.navigate(self.url, timeout=60)
+            self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'running'", timeout=60))
+            b.evaluate(helpers(PLACES))
+        self.settle(b)
+        b.next_frame()
+        self.assertAlmostEqual(b.evaluate("window.devicePixelRatio"), ratio, places=3)
+        return b
+
+    @staticmethod
+    def vector_faults(rgba, pixels, side):
+        """What a glyph pair drawn from its vector art (side device pixels a picture) gets wrong."""
+        faults = []
+        at = lambda x, y: rgba[y * 2 * side + x]  # noqa: E731
+        normal = [at(x, y) for y in range(side) for x in range(side)]
+        greyed = [at(side + x, y) for y in range(side) for x in range(side)]
+        shades, pixel_shades = {p for p in normal if p[3]}, {p for p in pixels if p[3]}
+        if not any(0 < p[3] < 255 for p in normal) or len(shades) < 4 * len(pixel_shades):
+            faults.append(("anti-aliased", f">= {4 * len(pixel_shades)} shades, some part-covered",
+                           f"{len(shades)} shades"))
+        odd = {p for p in greyed if p[3] and (p[0] != p[1] or p[1] != p[2] or p[3] > 64 and p[0] < 0x7E)}
+        if odd:
+            faults.append(("greyed: grey, white", "only", sorted(odd)[:3]))
+        # Each pixel of the pixel pictures against the art's cover of its square (half or more:
+        # opaque); the art is the same design drawn finer, so a few differ along the edges.
+        mismatched = 0
+        for half in (0, 18):
+            for y in range(18):
+                for x in range(18):
+                    block = [at(half * side // 18 + bx, by) for by in range(y * side // 18, (y + 1) * side // 18)
+                             for bx in range(x * side // 18, (x + 1) * side // 18)]
+                    covered = sum(p[3] for p in block) / (255 * len(block)) >= 0.5
+                    mismatched += covered != (pixels[y * 36 + half + x][3] == 255)
+        shapes = sum(1 for p in pixels if p[3])
+        if mismatched > shapes / 4:
+            faults.append(("shapes in the pixel pictures' places", f"<= {shapes // 4} pixels differ", mismatched))
+        return faults
 
     @chromium_only("touch is given through Chromium's protocol")
     def test_touch_on_a_tablet(self):

@@ -270,10 +270,14 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(listener.stdout.readline().strip(), b"listening")
         self.program.key("Return")
         self.program.click(*self.centre("PositionButtons", 31))
-        heard = {tuple(line.split("\t")) for line in listener.communicate(timeout=60)[0].decode("utf-8").splitlines()}
-        for event in [("state", "Anzeige Bit 0"), ("description", "Bit 0"), ("description", "Aktuell geschaltener Gesamtwert"),
-                      ("focus", "Bit 0")]:
+        heard = [tuple(line.split("\t")) for line in listener.communicate(timeout=60)[0].decode("utf-8").splitlines()]
+        # The indicator's state, the total's new value (its name, which reads it), and the new
+        # descriptions of the buttons, which tell the total: of every button, once, though the
+        # switch changed the switched one's twice (its state, then the total).
+        for event in [("state", "Anzeige Bit 0"), ("name", "Aktuell geschaltener Gesamtwert"), ("focus", "Bit 0")]:
             self.assertIn(event, heard)
+        for n in range(32):
+            self.assertEqual(heard.count(("description", f"Bit {n}")), 1, f"Bit {n}")
 
     def close_by(self, action):
         action(self.program)

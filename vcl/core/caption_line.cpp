@@ -11,6 +11,8 @@ bool CaptionLine::SetText(const std::string& text) {
     return true;
 }
 
+void CaptionLine::Changing(const TControl& control) { backend::DescriptionsChanging(control); }
+
 void CaptionLine::Changed(const TControl& control, const std::string& before) {
     backend::TheBackend().CaptionChanged(control, before);
 }

@@ -19,6 +19,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
     font_.OnChange = nullptr;
+    backend::ForgetDescriptions(*this);
     backend::TheBackend().ControlDestroyed(*this);
     if (parent_) parent_->RemoveControl(this);
 }
@@ -45,6 +46,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
+    backend::DescriptionsChanging(*this);
     visible_ = visible;
     VisibleChanged();
     backend::TheBackend().VisibilityChanged(*this);

@@ -37,6 +37,7 @@ void TFont::Changed() {
 
 void TBrush::SetColor(TColor color) {
     if (color == color_) return;
+    if (OnChanging) OnChanging();
     color_ = color;
     if (OnChange) OnChange();
 }

@@ -9,6 +9,7 @@ namespace vcl {
 
 TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 65, 65);
+    brush_.OnChanging = [this] { backend::DescriptionsChanging(*this); };
     brush_.OnChange = [this] {
         Invalidate();
         backend::TheBackend().BrushChanged(*this);

@@ -18,8 +18,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <set>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 
@@ -50,14 +50,10 @@ void SendDescription(QAccessibleInterface* iface, const QString& text) {
     bus.send(signal);
 }
 
-// What an event changed, told once it has been handled: a description that changes several
-// times in one event (a switch recolours an indicator, then writes the total) is told once, with
-// its final text, and one that ends as it began is not told at all.
+// What an event changed, told once it has been handled: the changed descriptions the core
+// decides on (backend::TakeChangedDescriptions), then the news.
 struct Pending {
-    std::set<const TControl*> changed;
     std::vector<std::pair<const TForm*, std::string>> news;
-    // The description each control had when it was last told (or first asked about).
-    std::unordered_map<const TControl*, std::string> told;
     bool scheduled = false;
 };
 
@@ -78,15 +74,11 @@ QAccessibleInterface* KeyboardPlace(const TForm& form) {
 void Flush() {
     Pending& pending = Pend();
     pending.scheduled = false;
-    for (const TControl* control : std::exchange(pending.changed, {})) {
-        std::string description = AccessibleInfo(*control).Description;
-        std::string& told = pending.told[control];
-        if (description == told) continue;
-        told = std::move(description);
+    for (const backend::ToldDescription& told : backend::TakeChangedDescriptions()) {
         // A step's news still waiting is older than the change: said first.
-        if (auto held = backend::TakeHeldStepNews(); held && control->ParentForm())
-            SendDescription(KeyboardPlace(*control->ParentForm()), detail::ToQString(*held));
-        SendDescription(detail::AccessibleOf(*control), detail::ToQString(told));
+        if (auto held = backend::TakeHeldStepNews(); held && told.Control->ParentForm())
+            SendDescription(KeyboardPlace(*told.Control->ParentForm()), detail::ToQString(*held));
+        SendDescription(detail::AccessibleOf(*told.Control), detail::ToQString(told.Text));
     }
     for (const auto& [form, text] : std::exchange(pending.news, {})) SendDescription(KeyboardPlace(*form), detail::ToQString(text));
 }
@@ -95,18 +87,6 @@ void Schedule() {
     Pending& pending = Pend();
     if (std::exchange(pending.scheduled, true)) return;
     QMetaObject::invokeMethod(qApp, &Flush, Qt::QueuedConnection);
-}
-
-void DescriptionChanged(const TControl& control) {
-    // The text before the change is the one the reader knows, so that a change back is none.
-    Pend().told.try_emplace(&control, AccessibleInfo(control).Description);
-    Pend().changed.insert(&control);
-    Schedule();
-}
-
-// The controls whose description follows this one's are told once the event is handled.
-void AnnounceAffected(const TAccessibleInfo& info) {
-    for (const TControl* affected : info.Affects) DescriptionChanged(*affected);
 }
 
 }  // namespace
@@ -128,7 +108,7 @@ void AccessibleCaptionChanged(const TControl& control, const std::string& before
     QAccessible::updateAccessibility(&text);
     const TAccessibleInfo info = Described(control);
     if (info.Name.empty() && !info.LabelledBy) Send(iface, QAccessible::NameChanged);
-    AnnounceAffected(info);
+    Schedule();
 }
 
 void AccessibleVisibilityChanged(const TControl& control) {
@@ -141,16 +121,14 @@ void AccessibleVisibilityChanged(const TControl& control) {
     shown.offscreen = true;
     QAccessibleStateChangeEvent event(iface, shown);
     QAccessible::updateAccessibility(&event);
-    AnnounceAffected(Described(control));
+    Schedule();
 }
 
 void AccessibleBrushChanged(const TControl& control) {
     if (!QAccessible::isActive()) return;
-    DescriptionChanged(control);
-    const TAccessibleInfo info = Described(control);
-    AnnounceAffected(info);
+    Schedule();
     // A brush can change what a control that follows it reads as checked.
-    for (const TControl* affected : info.Affects) {
+    for (const TControl* affected : Described(control).Affects) {
         QAccessible::State checked;
         checked.checked = true;
         QAccessibleStateChangeEvent event(AccessibleOf(*affected), checked);
@@ -179,8 +157,6 @@ void AccessibleValueChanged(const TUpDown& upDown) {
 }
 
 void AccessibleControlDestroyed(const TControl& control) {
-    Pend().changed.erase(&control);
-    Pend().told.erase(&control);
     std::erase_if(Pend().news, [&](const auto& news) { return news.first == &control; });
     ForgetAccessible(control);
 }

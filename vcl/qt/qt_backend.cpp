@@ -13,6 +13,7 @@
 #include "vcl/button.h"
 #include "widget_host.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 #include <utility>
@@ -73,6 +74,7 @@ void QtBackend::ControlDestroyed(const TControl& control) { AccessibleControlDes
 void QtBackend::PositionChanged(const TUpDown& upDown) { AccessibleValueChanged(upDown); }
 
 void QtBackend::Announce(const TForm& form, std::string text) { AccessibleAnnounce(form, std::move(text)); }
+bool QtBackend::ReaderListening() const { return QAccessible::isActive(); }
 std::unique_ptr<backend::Session> QtBackend::StartSession(int argc, char** argv, TDisplayFailureWording word) {
     return std::make_unique<QtSession>(argc, argv, word);
 }

@@ -24,6 +24,8 @@ public:
     void Stepped(const TUpDown&, bool) override {}
 
     void Announce(const TForm& form, std::string text) override;
+    // While the toolkit's bridge to the accessibility bus is active.
+    bool ReaderListening() const override;
     std::unique_ptr<backend::Session> StartSession(int argc, char** argv, TDisplayFailureWording word) override;
 };
 

@@ -68,9 +68,8 @@ std::vector<std::string>& News() {
 // Whether the program has handed over to the browser: before, its forms are still being built.
 bool started = false;
 
-// The focused control and its description as last said.
+// The control that had the focus at the last refresh.
 const TControl* lastFocused = nullptr;
-std::string lastDescription;
 
 void Set(int element, Shown& shown, const char* name, const std::optional<std::string>& value) {
     const auto at = shown.attributes.find(name);
@@ -201,16 +200,18 @@ void Refresh(bool first) {
         Describe(*form, static_cast<const PageWindow&>(form->Native()).Element(), Known()[form]);
         focusedForm = form;
     }
-    // A screen reader speaks a new description of the control with the focus, as on the desktop.
+    // Of the changed descriptions, the browser has a screen reader speak the focused control's,
+    // as the desktop's reader does; the others stand in the page for reading. A control that has
+    // just taken the focus is said with its description as it takes it.
     const TControl* focused = focusedForm ? focusedForm->ActiveControl() : nullptr;
-    const std::string description = focused ? AccessibleInfo(*focused).Description : std::string();
     std::string described, news;
-    if (focused && focused == lastFocused && description != lastDescription && !description.empty()) {
+    for (backend::ToldDescription& told : backend::TakeChangedDescriptions()) {
+        if (told.Control != focused || focused != lastFocused || told.Text.empty()) continue;
         // A step's news still waiting is older than the change: said first.
         if (auto held = backend::TakeHeldStepNews()) News().insert(News().begin(), std::move(*held));
-        described = description;
+        described = std::move(told.Text);
     }
-    lastFocused = focused, lastDescription = description;
+    lastFocused = focused;
     // The page's root, which a screen reader reads as the window, has the focus from the moment
     // it is parsed, before the program has described it: its description (what the program is,
     // what to do first) is said once as news, and given to the root as it hands the focus on.

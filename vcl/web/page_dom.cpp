@@ -38,8 +38,8 @@ EM_JS(char*, lumetra_text, (int n), {
 });
 EM_JS(void, lumetra_set_text_color, (int n, int rgb), { LumetraPage.setTextColor(n, rgb); });
 EM_JS(void, lumetra_set_caption, (int n, const char* caption), { LumetraPage.setCaption(n, UTF8ToString(caption)); });
-EM_JS(void, lumetra_set_glyph, (int n, const unsigned char* rgba, int width, int height),
-      { LumetraPage.setGlyph(n, rgba, width, height); });
+EM_JS(void, lumetra_set_glyph, (int n, const unsigned char* rgba, int width, int height, const double* art, int count),
+      { LumetraPage.setGlyph(n, rgba, width, height, art, count); });
 EM_JS(void, lumetra_set_default_frame, (int n, int framed), { LumetraPage.setDefaultFrame(n, framed); });
 EM_JS(void, lumetra_attribute, (int n, const char* name, const char* value),
       { LumetraPage.attribute(n, UTF8ToString(name), value ? UTF8ToString(value) : null); });
@@ -116,7 +116,9 @@ std::string Text(int element) {
 }
 void SetTextColor(int element, int rgb) { lumetra_set_text_color(element, rgb); }
 void SetCaption(int element, const std::string& caption) { lumetra_set_caption(element, caption.c_str()); }
-void SetGlyph(int element, const unsigned char* rgba, int width, int height) { lumetra_set_glyph(element, rgba, width, height); }
+void SetGlyph(int element, const unsigned char* rgba, int width, int height, const double* art, int count) {
+    lumetra_set_glyph(element, rgba, width, height, art, count);
+}
 void SetDefaultFrame(int element, bool framed) { lumetra_set_default_frame(element, framed); }
 void Attribute(int element, const char* name, const char* value) { lumetra_attribute(element, name, value); }
 void PlaceOverlay(int element, int left, int top, int width, int height, bool visible) {

@@ -40,8 +40,10 @@ void SetText(int element, const std::string& text);
 std::string Text(int element);
 void SetTextColor(int element, int rgb);
 void SetCaption(int element, const std::string& caption);
-// Pixels as straight RGBA rows; nullptr takes the picture away.
-void SetGlyph(int element, const unsigned char* rgba, int width, int height);
+// A bitmap button's glyph: its two pictures, normal and greyed side by side, as straight RGBA
+// rows (nullptr takes the glyph away), and their vector art as the numbers of GlyphArtNumbers
+// (page_window.cpp), which the page draws on a display of another density than 1.
+void SetGlyph(int element, const unsigned char* rgba, int width, int height, const double* art, int count);
 void SetDefaultFrame(int element, bool framed);
 // Sets an attribute of the element (of an edit: of its field); nullptr removes it.
 void Attribute(int element, const char* name, const char* value);

@@ -460,12 +460,96 @@ var LumetraPage = (function () {
     return c;
   }
 
+  // The marks of a glyph's vector art (the numbers of GlyphArtNumbers in page_window.cpp, from
+  // the core's one description) drawn in its 18 x 18 grid, each in its own colour or, for a
+  // layer of the greyed picture, all in one. The kinds are numbered in the core's order.
+  function drawArt(g, art, only) {
+    for (var i = 2; i < art.length;) {
+      var kind = art[i], own = only === undefined;
+      var ink = color(own ? art[i + 1] : only), fill = color(own ? art[i + 2] : only);
+      var width = art[i + 3], radius = art[i + 4], cx = art[i + 5], cy = art[i + 6];
+      var x = art[i + 7], y = art[i + 8], w = art[i + 9], h = art[i + 10];
+      var points = art.subarray(i + 12, i + 12 + 2 * art[i + 11]);
+      i += 12 + points.length;
+      g.beginPath();
+      if (kind === 0 || kind === 3) {  // a stroke (after its circle), a polygon
+        if (kind === 0 && radius > 0) {
+          g.moveTo(cx + radius, cy);
+          g.arc(cx, cy, radius, 0, 2 * Math.PI);
+          g.closePath();
+        }
+        if (points.length) g.moveTo(points[0], points[1]);
+        for (var p = 2; p < points.length; p += 2) g.lineTo(points[p], points[p + 1]);
+        g.lineWidth = width;
+        if (kind === 0) {
+          g.lineCap = g.lineJoin = 'round';
+        } else {
+          g.closePath();
+          g.fillStyle = fill;
+          g.fill('evenodd');
+          g.lineCap = 'square';
+          g.lineJoin = 'miter';
+        }
+        g.strokeStyle = ink;
+        g.stroke();
+      } else if (kind === 1) {  // a box
+        g.fillStyle = ink;
+        g.fillRect(x, y, w, h);
+      } else if (kind === 2) {  // a frame
+        g.lineWidth = width;
+        g.lineCap = 'square';
+        g.lineJoin = 'bevel';
+        g.strokeStyle = ink;
+        g.strokeRect(x, y, w, h);
+      } else if (kind === 4) {  // a disc
+        g.arc(cx, cy, radius, 0, 2 * Math.PI);
+        g.fillStyle = ink;
+        g.fill();
+      }
+    }
+  }
+
+  // A glyph's two pictures, normal and greyed, side by side at the display's ratio: at 1 its
+  // pixel pictures as they are; at any other its vector art drawn anti-aliased at the display's
+  // own resolution, so that the glyph is as sharp as the caption beside it. The greyed picture
+  // is its marks in the greyed ink over a copy of them in the shine, one grid unit down and to
+  // the right. Either way the canvas is as large in CSS pixels, so that the styles show its half.
+  function drawGlyph(r) {
+    var k = window.devicePixelRatio || 1, pictures = r.glyphPictures, c;
+    pictures.ratio = k;
+    if (k === 1) {
+      c = picture(pictures.rgba, pictures.width, pictures.height);
+    } else {
+      var side = Math.max(1, Math.round(pictures.height * k)), scale = side / pictures.height, art = pictures.art;
+      c = document.createElement('canvas');
+      c.width = 2 * side;
+      c.height = side;
+      c.style.width = pictures.width + 'px';
+      c.style.height = pictures.height + 'px';
+      var g = c.getContext('2d');
+      [[0, 0, undefined], [side + scale, scale, art[1]], [side, 0, art[0]]].forEach(function (layer) {
+        g.save();
+        g.beginPath();
+        g.rect(layer[0] < side ? 0 : side, 0, side, side);
+        g.clip();
+        g.setTransform(scale, 0, 0, scale, layer[0], layer[1]);
+        drawArt(g, art, layer[2]);
+        g.restore();
+      });
+    }
+    r.glyph.replaceChildren(c);
+  }
+
   // A page zoomed, or moved to a display of another density: every canvas is painted again
-  // at the new ratio (beginPaint sizes it), so that the painted controls stay sharp.
+  // at the new ratio (beginPaint sizes it), so that the painted controls stay sharp; the
+  // glyphs drawn at another ratio are drawn again with the next frame.
   function onResize() {
+    var k = window.devicePixelRatio || 1;
     elements.forEach(function (r, n) {
       if (r && r.canvas && r.canvas.width) call('invalidate', [n]);
+      if (r && r.glyphPictures && r.glyphPictures.ratio !== k && glyphs.indexOf(r) < 0) glyphs.push(r);
     });
+    if (glyphs.length) LumetraPage.askFrame();
   }
   // A move to a display of another density need not resize the page: the ratio is watched too.
   function watchRatio() {
@@ -695,8 +779,8 @@ var LumetraPage = (function () {
     text: function (n) { return elements[n].input.value; },
     setTextColor: function (n, value) { elements[n].input.style.color = color(value); },
     setCaption: function (n, caption) { accelerated(elements[n].caption, caption); },
-    // The picture is drawn with the next frame's painting (its pixels copied now).
-    setGlyph: function (n, ptr, width, height) {
+    // The pictures are drawn with the next frame's painting (their pixels and art copied now).
+    setGlyph: function (n, ptr, width, height, art, count) {
       var r = elements[n];
       if (!r.glyph) {
         if (!ptr) return;
@@ -709,8 +793,14 @@ var LumetraPage = (function () {
       }
       r.glyph.textContent = '';
       r.glyph.hidden = !ptr;
-      if (!ptr) return;
-      glyphs.push({span: r.glyph, rgba: HEAPU8.slice(ptr, ptr + width * height * 4), width: width, height: height});
+      r.glyphPictures = ptr ? {rgba: HEAPU8.slice(ptr, ptr + width * height * 4), width: width, height: height,
+                               art: HEAPF64.slice(art >> 3, (art >> 3) + count)} : null;
+      var queued = glyphs.indexOf(r);
+      if (!ptr) {
+        if (queued >= 0) glyphs.splice(queued, 1);
+        return;
+      }
+      if (queued < 0) glyphs.push(r);
       LumetraPage.askFrame();
     },
     setDefaultFrame: function (n, framed) { elements[n].el.classList.toggle('default', !!framed); },
@@ -845,7 +935,7 @@ var LumetraPage = (function () {
       frameAsked = true;
       requestAnimationFrame(function () {
         frameAsked = false;
-        glyphs.splice(0).forEach(function (g) { g.span.appendChild(picture(g.rgba, g.width, g.height)); });
+        glyphs.splice(0).forEach(drawGlyph);
         call('frame', []);
       });
     },

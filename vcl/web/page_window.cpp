@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace vcl::web {
 
@@ -31,6 +32,24 @@ std::vector<PageWindow*>& Waiting() {
 }
 
 bool Empty(const TRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
+
+// A glyph's vector art as the flat list of numbers the page draws it from (drawArt in
+// page_runtime.js), so that the page draws the core's one description and keeps no copy of it:
+// the greyed ink and shine colours, then for each mark its kind, colour, fill, width, radius,
+// centre (x, y), corner (x, y), size (x, y), the number of its points and their x, y. Colours
+// are the page's 0xRRGGBB; the kinds go by their number, which the page reads in this order.
+static_assert(int(glyphs::MarkKind::Stroke) == 0 && int(glyphs::MarkKind::Box) == 1 &&
+              int(glyphs::MarkKind::Frame) == 2 && int(glyphs::MarkKind::Polygon) == 3 && int(glyphs::MarkKind::Disc) == 4);
+std::vector<double> GlyphArtNumbers(backend::ButtonGlyph glyph) {
+    std::vector<double> numbers{double(Rgb(glyphs::kGreyedInk)), double(Rgb(glyphs::kGreyedShine))};
+    for (const glyphs::Mark& m : glyphs::VectorArt(glyph)) {
+        numbers.insert(numbers.end(), {double(m.Kind), double(Rgb(m.Color)), double(Rgb(m.Fill)), m.Width, m.Radius,
+                                       m.Centre.X, m.Centre.Y, m.Corner.X, m.Corner.Y, m.Size.X, m.Size.Y,
+                                       double(m.Points.size())});
+        for (const glyphs::Point& point : m.Points) numbers.insert(numbers.end(), {point.X, point.Y});
+    }
+    return numbers;
+}
 
 TRect Union(const TRect& a, const TRect& b) {
     if (Empty(a)) return b;
@@ -145,9 +164,11 @@ void PageWindow::FocusByKey(bool) { page::Focus(element_, true); }
 void PageWindow::SetCaption(const std::string& caption) { page::SetCaption(element_, caption); }
 
 void PageWindow::SetGlyph(backend::ButtonGlyph glyph) {
-    // The pair of pictures, normal and greyed, side by side.
+    // The pair of pictures, normal and greyed, side by side, and the art they are drawn from.
     const XpmPixels pixels = glyphs::PixelPictures(glyph);
-    page::SetGlyph(element_, pixels.Rgba.empty() ? nullptr : pixels.Rgba.data(), pixels.Width, pixels.Height);
+    const std::vector<double> art = GlyphArtNumbers(glyph);
+    page::SetGlyph(element_, pixels.Rgba.empty() ? nullptr : pixels.Rgba.data(), pixels.Width, pixels.Height,
+                   art.data(), int(art.size()));
 }
 
 std::string PageWindow::Text() const { return page::Text(element_); }

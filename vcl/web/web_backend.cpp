@@ -36,6 +36,8 @@ public:
     void Stepped(const TUpDown&, bool) override {}
     void ControlDestroyed(const TControl& control) override { ForgetControl(control); }
     void Announce(const TForm& form, std::string text) override { QueueNews(form, std::move(text)); }
+    // The page's semantics stand for any reader the browser serves.
+    bool ReaderListening() const override { return true; }
     std::unique_ptr<backend::Session> StartSession(int, char**, TDisplayFailureWording) override {
         return std::make_unique<PageSession>();
     }

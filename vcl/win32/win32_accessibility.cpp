@@ -2,8 +2,10 @@
 #include "win32_accessibility.h"
 
 #include "native_handle.h"
+#include "win32_timer.h"
 #include "wide_text.h"
 #include "vcl/accessibility.h"
+#include "vcl/backend.h"
 #include "vcl/form.h"
 #include "vcl/texts.h"
 
@@ -281,9 +283,13 @@ void NotifyChange(const TControl& control, Change change) {
     case Change::State: Notify(EVENT_OBJECT_STATECHANGE, control); break;
     case Change::Value: Notify(EVENT_OBJECT_VALUECHANGE, control); break;
     }
-    Notify(EVENT_OBJECT_DESCRIPTIONCHANGE, control);
-    // The controls whose descriptions follow this one's (the position buttons tell the total).
-    for (const TControl* affected : AccessibleInfo(control).Affects) Notify(EVENT_OBJECT_DESCRIPTIONCHANGE, *affected);
+    // The changed descriptions the core decides on, told once the input has been handled (the
+    // timer's message comes after the input's). Never destroyed, as the accessible objects.
+    static backend::Timer& described = *MakeTimer([] {
+        for (const backend::ToldDescription& told : backend::TakeChangedDescriptions())
+            Notify(EVENT_OBJECT_DESCRIPTIONCHANGE, *told.Control);
+    }).release();
+    described.Start(0);
 }
 
 void NotifyFocus(HWND hwnd) { NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd, OBJID_CLIENT, CHILDID_SELF); }

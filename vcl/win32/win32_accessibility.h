@@ -12,8 +12,8 @@ namespace vcl::win32 {
 
 enum class Change { Name, State, Value };
 
-// Tells a screen reader that a control's name, description or state, or value changed (also
-// those controls whose descriptions follow it).
+// Tells a screen reader that a control's name, state or value changed, and, once the input has
+// been handled, the descriptions that changed with it.
 void NotifyChange(const TControl& control, Change change);
 // The focus went to a window, or left its control for the form itself.
 void NotifyFocus(HWND hwnd);

@@ -32,6 +32,9 @@ public:
     void PositionChanged(const TUpDown& upDown) override { NotifyChange(upDown, Change::Value); }
     void Stepped(const TUpDown&, bool) override {}
     void Announce(const TForm&, std::string) override {}
+    // Windows does not say whether a screen reader is running (not every reader sets the
+    // system's flag).
+    bool ReaderListening() const override { return true; }
     std::unique_ptr<backend::Session> StartSession(int, char**, TDisplayFailureWording) override {
         return std::make_unique<Win32Session>();
     }

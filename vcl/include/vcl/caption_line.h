@@ -22,8 +22,10 @@ public:
     // (the control's size and repaint), then the news for a screen reader.
     template <class Relayout>
     void Change(const TControl& control, const std::string& text, Relayout relayout) {
+        if (text == text_) return;
+        Changing(control);
         std::string before = text_;
-        if (!SetText(text)) return;
+        SetText(text);
         relayout();
         Changed(control, before);
     }
@@ -36,6 +38,8 @@ public:
     void Paint(TCanvas& canvas, const TRect& rect, TColor fill, const TFont& font) const;
 
 private:
+    // Before the new text, and after it with the text before.
+    static void Changing(const TControl& control);
     static void Changed(const TControl& control, const std::string& before);
 
     std::string text_;

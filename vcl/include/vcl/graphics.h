@@ -106,7 +106,8 @@ public:
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
-    std::function<void()> OnChange;
+    // Just before the colour changes, and just after.
+    std::function<void()> OnChanging, OnChange;
 
 private:
     TColor color_ = clWhite;

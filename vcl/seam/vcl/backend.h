@@ -215,6 +215,8 @@ public:
 
     // Has a screen reader say text once, as news about where the keyboard is on the form.
     virtual void Announce(const TForm& form, std::string text) = 0;
+    // Whether a screen reader may be listening: the core keeps what it would be told only then.
+    virtual bool ReaderListening() const = 0;
     // Connects to the display (or takes the toolkit's running application, as in tests) with
     // the program name alone, argv[0]; a display that cannot be used, now or later, ends the
     // process with the program's line for it (word) and exit code 1.
@@ -248,6 +250,23 @@ std::string SteppedNarration(const TUpDown& upDown, bool moved);
 // (a changed description) takes the news still waiting, to say it first, so that the last word is
 // always the newest state; none while nothing waits.
 std::optional<std::string> TakeHeldStepNews();
+// Which changed descriptions a screen reader is told, decided here for every backend. Just before
+// a caption, a visibility or a brush changes, the core notes the control and the controls that
+// follow it (TAccessibleInfo::Affects) with the descriptions they have then. Once an input has
+// been handled, a backend takes the noted controls whose description now differs from the one a
+// reader knows (the text last told, or the one before the first change), each once with its
+// final text, in the order they were first noted, and tells them its own way: a description
+// that changes several times in one input is told once, one that changes back not at all.
+struct ToldDescription {
+    const TControl* Control = nullptr;
+    std::string Text;
+};
+std::vector<ToldDescription> TakeChangedDescriptions();
+// What the core's controls call: a caption, a visibility or a brush of the control is about to
+// change (noted only on a form that is shown, while a reader may be listening); the control goes,
+// and nothing is told of it any more.
+void DescriptionsChanging(const TControl& control);
+void ForgetDescriptions(const TControl& control);
 // Where a form's window designed at this outer rectangle goes on a screen whose work area (the
 // screen less the desktop's panels) is area: where designed when it fits, else moved and shrunk
 // into the area, so that every control stays reachable through the scroll bars.
