@@ -11,6 +11,10 @@ std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
 constexpr const char* kWithoutScreen = "ohne Bildschirm mit: xvfb-run lumetra";
 
+// The desktop program's platforms are its toolkit's: X11 ("xcb") finds its display in DISPLAY,
+// Wayland its compositor's socket in WAYLAND_DISPLAY, and QT_QPA_PLATFORM (the platform setting)
+// chooses among them; the words name them so.
+
 // One platform's problem: the cause as a sentence, the cause in brief (after the platform's
 // name in a list of them), and what to do about it.
 struct Wording {
@@ -25,7 +29,7 @@ Wording Word(const vcl::TPlatformProblem& problem) {
     case Cause::Unknown:
         return {"Die Plattform " + Quoted(problem.Platform) + " aus QT_QPA_PLATFORM gibt es nicht", "gibt es nicht",
                 "QT_QPA_PLATFORM löschen oder z. B. auf xcb setzen"};
-    case Cause::NoDisplaySet:
+    case Cause::NoDisplayNamed:
         return {"Keine grafische Anzeige (DISPLAY ist nicht gesetzt)", "DISPLAY ist nicht gesetzt",
                 std::string("in einer Desktop-Sitzung starten oder ") + kWithoutScreen};
     case Cause::Refused:
@@ -35,7 +39,7 @@ Wording Word(const vcl::TPlatformProblem& problem) {
     case Cause::Unreachable:
         return {"Keine Verbindung zur Anzeige " + place, "keine Verbindung zur Anzeige " + place,
                 std::string("läuft dort ein Anzeige-Server? DISPLAY prüfen oder ") + kWithoutScreen};
-    case Cause::NoCompositor: {
+    case Cause::NoServerRunning: {
         const std::string where = problem.Place.empty() ? "WAYLAND_DISPLAY ist nicht gesetzt" : "WAYLAND_DISPLAY " + place;
         return {"Kein Wayland-Compositor erreichbar (" + where + ")", "kein Wayland-Compositor (" + where + ")",
                 "in einer Wayland-Sitzung starten oder QT_QPA_PLATFORM löschen"};

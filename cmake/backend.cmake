@@ -30,6 +30,12 @@ if(LUMETRA_BACKEND STREQUAL "web")
   # would route every call that may throw through JavaScript.
   add_compile_options(-fwasm-exceptions)
   add_link_options(-fwasm-exceptions)
+elseif(LUMETRA_BACKEND STREQUAL "win32")
+  if(NOT WIN32)
+    message(FATAL_ERROR "The win32 backend builds with a Windows tool chain (the windows preset)")
+  endif()
+  # The program lies at the top of its folder (and of its ZIP), beside its licences.
+  set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the program goes")
 elseif(LUMETRA_BACKEND STREQUAL "qt")
   find_package(Qt6 REQUIRED COMPONENTS Widgets DBus)
 endif()

@@ -313,7 +313,8 @@ PAGE_LESSON = [
     ("space", ["Wertigkeit 1, an, Gesamtwert 1"], []),
     ("shift+Tab", ["Bit 1", "Wertigkeit 2, aus, Gesamtwert 1"], []),
     ("space", ["Wertigkeit 2, an, Gesamtwert 3"], []),
-    ("minus", ["Anzahl der Bitstellen 1"], ["Bit 1"]),
+    # The count's news as on the desktop: the focused Bit 1 leaves play while on.
+    ("minus", ["Anzahl der Bitstellen 1; Bit 1 bleibt an, Gesamtwert 3; Bit 1 ist weg"], ["Bit 1 Druckknopf"]),
     ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
     ("minus", ["Anzahl der Bitstellen bleibt 1"], []),
     ("Tab", ["RESET"], []),

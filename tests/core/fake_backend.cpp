@@ -34,6 +34,11 @@ public:
     void SetEnabled(bool) override {}
     void SetFont(const TFont&) override {}
     void SetName(const std::string&) override {}
+    // A form's window closes as the desktop closes it: it says so, and the core hears of it.
+    void Close() override {
+        testing::Told().push_back("Close " + Control().Name());
+        backend::FormClosed(static_cast<TForm&>(Control()));
+    }
     void Invalidate() override {}
     void InvalidateClient(const TRect&) override {}
     int ClientWidth() const override { return width_; }
@@ -54,6 +59,9 @@ public:
         return true;
     }
 
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
     void SetItems(const std::vector<std::string>& items) override {
         items_ = int(items.size());
         itemIndex_ = -1;
@@ -70,6 +78,7 @@ public:
 private:
     FakeWindow* parent_ = nullptr;
     int width_ = 0, height_ = 0;
+    std::string text_;
     int items_ = 0, itemIndex_ = -1, focusedItem_ = -1;
 };
 

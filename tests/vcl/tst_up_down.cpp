@@ -173,8 +173,9 @@ private slots:
         for (std::size_t i = 0; i < f.events.size(); ++i) QCOMPARE(f.events[i], std::pair(int(i) + 2, TUDBtnType::btNext));
     }
 
-    // The pointer can leave with no move the widget hears (a window comes up over it, the desktop
-    // takes the pointer): the held arrow pauses all the same, and goes on once the pointer is back.
+    // The pointer can leave and come back with no move the widget hears (a window comes up over it
+    // and goes, the desktop takes the pointer and gives it back): the held arrow pauses all the
+    // same, and goes on once the pointer is back over it.
     void leftWithNoMoveItPauses() {
         UpDownForm f;
         QVERIFY(QTest::qWaitForWindowExposed(f.Window()));
@@ -184,7 +185,11 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(f.Widget(), &leave);
         QVERIFY(f.Pauses(seen));
-        f.Move(f.Up() + QPoint(1, 1));  // (a move to where the pointer was is no move)
+        QEnterEvent enterDown(f.Down(), f.Down(), f.Widget()->mapToGlobal(f.Down()));
+        QCoreApplication::sendEvent(f.Widget(), &enterDown);
+        QVERIFY(f.Pauses(seen));
+        QEnterEvent enterUp(f.Up(), f.Up(), f.Widget()->mapToGlobal(f.Up()));
+        QCoreApplication::sendEvent(f.Widget(), &enterUp);
         QVERIFY(f.StepsOn(seen));
         f.Release(Qt::LeftButton, f.Up());
         QVERIFY(f.Pauses(seen));

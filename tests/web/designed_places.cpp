@@ -11,6 +11,7 @@
 // Where a windowed control's widget does not lie at that rectangle the places would mean
 // nothing: the tool names each such control on the error stream and exits with 1.
 
+#include "tests/support/column_of.h"
 #include "tests/support/input.h"
 
 #include "radio_items.h"
@@ -25,7 +26,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -48,21 +48,6 @@ std::string RectJson(const QRect& r) {
            std::to_string(r.height()) + "]";
 }
 
-// The table and position index of a control of the position columns, or ("", -1).
-std::pair<std::string, int> ColumnOf(const vcl::TControl* control) {
-    const lumetra::PositionTables& t = Form1->Tables;
-    for (int i = 0; i < lumetra::kPositionCount; ++i) {
-        const std::array<std::pair<const char*, const vcl::TControl*>, 6> entries{{
-            {"PositionButtons", t.PositionButtons[i]}, {"BaseLabels", t.BaseLabels[i]},
-            {"NavyDiscs", t.NavyDiscs[i]},             {"WhiteDiscs", t.WhiteDiscs[i]},
-            {"IndicatorDiscs", t.IndicatorDiscs[i]},   {"WeightLabels", t.WeightLabels[i]},
-        }};
-        for (const auto& [table, entry] : entries)
-            if (entry == control) return {table, i};
-    }
-    return {"", -1};
-}
-
 // Writes the children of parent, whose client area lies at origin, and returns how many windowed
 // controls disagree with their widgets.
 int WriteChildren(const vcl::TWinControl& parent, QPoint origin, bool parentShown, bool& first) {
@@ -71,7 +56,7 @@ int WriteChildren(const vcl::TWinControl& parent, QPoint origin, bool parentShow
         const vcl::TControl* control = parent.Controls(i);
         const QRect rect(origin + QPoint(control->Left(), control->Top()), QSize(control->Width(), control->Height()));
         const bool shown = parentShown && control->Visible();
-        const auto [table, index] = ColumnOf(control);
+        const auto [table, index] = lumetra::testing::ColumnOf(Form1->Tables, control);
         std::string line = std::string(first ? "  " : ",\n  ") + "{\"name\": " + Quoted(control->Name()) +
                            ", \"parent\": " + Quoted(parent.Name()) + ", \"order\": " + std::to_string(i);
         if (index >= 0) line += ", \"table\": " + Quoted(table) + ", \"index\": " + std::to_string(index);

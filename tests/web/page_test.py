@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program's page in a browser, driven with real mouse and key events, against the desktop
-program: every control where the desktop places it (designed_places), the board as the board
-and window tests expect it, the keys, the accessibility tree, closing the program, the start
-failures, the picture at every display scale, printing, touch, and the screenshot beside the
-desktop's. In headless Chromium (through the DevTools protocol, cdp.py) every check runs twice:
+program, in what only the page has (the behaviour that every backend shares is the cases of
+tests/conformance): every control where the desktop places it (designed_places), the page's own
+parts, a held arrow under every pointer button, keys by what they type, the
+accessibility tree, the page once the program has ended, the start failures, the picture at
+every display scale, printing, touch, and the screenshot beside the desktop's. In headless Chromium (through the DevTools protocol, cdp.py) every check runs twice:
 with the page opened from file:// and served over HTTP on the loopback (python3 -m http.server).
 With --engine firefox or webkit (engines.py) the checks that engine allows run from file://.
 
@@ -27,14 +28,11 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
 import engines  # noqa: E402
-from page_reading import Picture, board_faults, edge_lines, helpers, png_pixel, locator  # noqa: E402
+from page_reading import Picture, board_faults, edge_lines, helpers, locator  # noqa: E402
 
 ARGS = None
 PLACES = None  # designed_places' output
 
-# The colours a switched-on position shows, by colour choice, and silver for off.
-COLOURS = {0: (255, 255, 0), 1: (255, 0, 0), 2: (0, 128, 0), 3: (0, 0, 255)}
-SILVER = (192, 192, 192)
 ITEMS = ["Gelb", "Rot", "Grün", "Blau"]
 
 
@@ -179,14 +177,6 @@ class PageChecks:
             return "switching"
         return "mixed"
 
-    def summary(self, s=None):
-        """The board in one line, as the board tests write it."""
-        s = s or self.board()
-        on = "".join(f" {i}" for i, p in enumerate(s["positions"]) if p["on"])
-        item = next((k for k, r in enumerate(s["radios"]) if r["checked"]), -1)
-        return (f"{self.phase(s)}, {s['count']} in play, on:{on}, lblOutput {s['lblOutput']}, "
-                f"Label3 {s['Label3']}, Label4 {s['Label4']}, item {item}")
-
     def check_invariants(self, s=None):
         """The total is the sum of the weights of the positions that are on (their weight labels
         shown), a shown button is pressed exactly when its position is on, the n rightmost
@@ -194,13 +184,6 @@ class PageChecks:
         faults = board_faults(s or self.board())
         if faults:
             self.fail("\n" + table_of(faults, ["control", "expected", "got"]))
-
-    def indicator_colour(self, i):
-        """The colour the page shows at the centre of position i's indicator."""
-        x, y, w, h = designed(table="IndicatorDiscs", index=i)["rect"]
-        with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-            self.browser.screenshot(shot.name)
-            return png_pixel(shot.name, x + w // 2, y + h // 2)
 
     # ---- Places ----------------------------------------------------------------------------
 
@@ -274,150 +257,14 @@ class PageChecks:
 
     # ---- The board through the page --------------------------------------------------------
 
-    def test_start_state(self):
-        """The board's start state, and the page's own parts: its title, the error box (a dialog,
-        closed), the live region, and the line for the end (hidden)."""
+    def test_page_parts_at_start(self):
+        """The page's own parts: its title, the error box (a dialog, closed), the live region, and
+        the line for the end (hidden)."""
         page = self.browser.evaluate("""[document.title,
             document.getElementById('lumetra-error') instanceof HTMLDialogElement,
             (document.getElementById('lumetra-live') || {getAttribute: () => null}).getAttribute('aria-live'),
             lumetraTest.shown(document.getElementById('lumetra-ended'))]""")
         self.assertEqual(page, ["Lumetra", True, "polite", False])
-        s = self.start
-        self.assertEqual(self.summary(s), "colour choice, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 0")
-        self.assertEqual(s["Edit1"], "1")
-        self.check_invariants(s)
-        self.assertEqual(s["focus"], "BitBtn1")
-        # The one position button shown is disabled, and so is the count: clicks change nothing.
-        self.click_position(31)
-        self.step(True)
-        self.assertEqual(self.board(), s)
-
-    def test_input_reaches_its_handler(self):
-        """Each input that a control takes, and what it changes on the board (the board tests'
-        cases). "open" is: Rot chosen, confirmed, three positions in play, exponent 2 (index 29)
-        switched on by a click, which leaves the focus on its button."""
-        opened = "switching, 3 in play, on: 29, lblOutput 2, Label3 4, Label4 4, item 1"
-        reset = "colour choice, 1 in play, on:, lblOutput 2, Label3 0, Label4 0, item 0"
-        confirmed = "switching, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 0"
-        focus_on = lambda name, *keys: [("focus", name, keys)]  # noqa: E731
-        cases = [
-            ("BitBtn1 click", "start", [("click", "BitBtn1")], confirmed),
-            ("Enter on BitBtn1", "start", [("key", "Enter")], confirmed),
-            ("Enter on the item Grün", "Grün", [("key", "Enter")], confirmed.replace("item 0", "item 2")),
-            ("item Blau click", "start", [("colour", 3)], "colour choice, 1 in play, on:, lblOutput 0, Label3 0, Label4 0, item 3"),
-            ("the setup itself", "open", [], opened),
-            ("BitBtn2 click", "open", [("click", "BitBtn2")], reset),
-            ("Esc", "open", [("key", "Escape")], reset),
-            ("UpDown1 up", "open", [("step", True)], opened.replace("3 in play", "4 in play")),
-            ("UpDown1 down", "open", [("step", False)], opened.replace("3 in play", "2 in play")),
-            ("button 0 click", "open", [("position", 31)],
-             "switching, 3 in play, on: 29 31, lblOutput 0, Label3 1, Label4 5, item 1"),
-            ("button 2 click, off", "open", [("position", 29)],
-             "switching, 3 in play, on:, lblOutput 2, Label3 0, Label4 0, item 1"),
-            ("Tab, Space on button 1", "open", focus_on("P30", "Tab") + [("key", "Space")],
-             "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1"),
-            ("Tab, Enter on button 1", "open", focus_on("P30", "Tab") + [("key", "Enter")],
-             "switching, 3 in play, on: 29 30, lblOutput 1, Label3 2, Label4 6, item 1"),
-            ("+ on button 1", "open", focus_on("P30", "Tab") + [("key", "+")], opened.replace("3 in play", "4 in play")),
-            ("- on button 1", "open", focus_on("P30", "Tab") + [("key", "-")], opened.replace("3 in play", "2 in play")),
-            ("+ on RESET", "open", focus_on("BitBtn2", "Shift+Tab", "Shift+Tab") + [("key", "+")],
-             opened.replace("3 in play", "4 in play")),
-        ]
-        for name, setup, steps, after in cases:
-            with self.subTest(name):
-                if name != cases[0][0]:
-                    self.setUp()
-                if setup == "Grün":
-                    self.choose_colour(2)
-                if setup == "open":
-                    self.choose_colour(1)
-                    self.open_board(3)
-                    self.click_position(29)
-                for kind, what, *rest in steps:
-                    if kind == "click":
-                        self.click(what)
-                    elif kind == "key":
-                        self.key(what)
-                    elif kind == "colour":
-                        self.choose_colour(what)
-                    elif kind == "step":
-                        self.step(what)
-                    elif kind == "position":
-                        self.click_position(what)
-                    elif kind == "focus":
-                        for k in rest[0]:
-                            self.key("Tab", cdp.SHIFT) if k == "Shift+Tab" else self.key(k)
-                        self.assertEqual(self.board()["focus"], what, f"after {', '.join(rest[0])}")
-                self.assertEqual(self.summary(), after)
-                self.check_invariants()
-
-    def test_switching_on_and_off_in_each_colour(self):
-        for item, colour in COLOURS.items():
-            with self.subTest(ITEMS[item]):
-                if item:
-                    self.setUp()
-                self.choose_colour(item)
-                self.open_board(6)
-                self.click_position(26)  # exponent 5
-                s = self.board()
-                self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("5", "32", "32"))
-                self.assertTrue(s["positions"][26]["on"])
-                self.assertEqual(self.indicator_colour(26), colour)
-                self.assert_live_region_says("Gesamtwert 32")
-                self.click_position(31)
-                s = self.board()
-                self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("0", "1", "33"))
-                self.assert_live_region_says("Gesamtwert 33")
-                if not item:
-                    # F2 says the whole state and changes nothing.
-                    self.key("F2")
-                    self.assert_live_region_says("Gesamtwert 33 gleich 32 plus 1")
-                    after = self.board()
-                    self.assertEqual({**after, "live": None}, {**s, "live": None})
-                self.click_position(26)  # off again
-                s = self.board()
-                self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("5", "0", "1"))
-                self.assertEqual(self.indicator_colour(26), SILVER)
-                self.assertFalse(s["positions"][26]["on"])
-                self.check_invariants(s)
-
-    def test_full_board(self):
-        """Every button switches its own position; all 32 on give 4294967295."""
-        self.open_board(32)
-        self.click_position(0)
-        s = self.board()
-        self.assertEqual((s["lblOutput"], s["Label3"], s["Label4"]), ("31", "2147483648", "2147483648"))
-        for i in range(1, 32):
-            self.click_position(i)
-            s = self.board()
-            self.assertEqual(s["lblOutput"], str(31 - i))
-            self.assertEqual([p["on"] for p in s["positions"]], [j <= i for j in range(32)], f"after position {i}")
-        self.assertEqual(s["Label4"], "4294967295")
-        self.assert_live_region_says("Gesamtwert 4294967295")
-        self.check_invariants(s)
-        self.click_position(0)
-        s = self.board()
-        self.assertEqual((s["Label3"], s["Label4"]), ("0", "2147483647"))
-
-    def test_stepping_the_count(self):
-        self.click("BitBtn1")
-        self.step(False)  # at 1: nothing
-        self.assertEqual(self.board()["count"], 1)
-        self.step(True)
-        s = self.board()
-        self.assertEqual((s["count"], s["Edit1"], s["Label1"]), (2, "2", "1"))
-        self.assertTrue(s["positions"][30]["button"])
-        for n in range(3, 33):
-            self.step(True)
-            self.check_invariants()
-        self.step(True)  # at 32: nothing
-        s = self.board()
-        self.assertEqual((s["count"], s["Label1"]), (32, "31"))
-        self.step(False)
-        s = self.board()
-        self.assertEqual((s["count"], s["Edit1"]), (31, "31"))
-        self.assertFalse(s["positions"][0]["button"])
-        self.check_invariants(s)
 
     def test_holding_an_arrow(self):
         """Holding the left button on the upper arrow steps on, one position at a time, until the
@@ -480,80 +327,6 @@ class PageChecks:
                 self.settle()
                 self.check_invariants()
 
-    def test_narrowing_keeps_positions_on(self):
-        self.choose_colour(1)
-        self.open_board(3)
-        self.click_position(29)
-        self.step(False)
-        s = self.board()
-        self.assertFalse(s["positions"][29]["button"])
-        self.assertTrue(s["positions"][29]["on"])
-        self.assertEqual(s["Label4"], "4")
-        self.check_invariants(s)
-        self.step(True)
-        self.assertEqual(self.indicator_colour(29), COLOURS[1])
-        self.click_position(29)
-        self.assertEqual(self.board()["Label4"], "0")
-
-    def test_reset_in_switching_phase(self):
-        """The reset brings back the start state but for lblOutput, which keeps the exponent
-        switched last; the buttons are disabled again."""
-        for how in ("click", "Esc"):
-            with self.subTest(how):
-                if how != "click":
-                    self.setUp()
-                self.choose_colour(3)
-                self.open_board(5)
-                self.click_position(27)  # exponent 4
-                self.click_position(31)
-                self.step(False)         # exponent 4 out of play while on
-                self.click_position(30)  # exponent 1, switched last
-                if how == "Esc":
-                    self.key("Escape")
-                else:
-                    self.click("BitBtn2")
-                s = self.board()
-                self.assertEqual(s["lblOutput"], "1")
-                self.assertEqual(self.summary(s), self.summary(self.start).replace("lblOutput 0", "lblOutput 1"))
-                self.check_invariants(s)
-                self.click_position(31)
-                self.assertEqual(self.summary(), self.summary(s))
-                self.click("BitBtn1")
-                self.step(True)
-                s = self.board()
-                self.assertTrue(s["positions"][30]["button"])
-                self.assertFalse(s["positions"][29]["button"])
-
-    def test_reset_in_colour_choice_phase(self):
-        """Esc in the colour choice only brings the choice back to Gelb."""
-        self.choose_colour(2)
-        self.key("Escape")
-        self.assertEqual(self.summary(), self.summary(self.start))
-
-    def test_keyboard(self):
-        """Enter confirms; the disabled BitBtn1 keeps no focus, so a second Enter does nothing;
-        Tab passes BitBtn2 and BitBtn3 to the one position button in play; Enter and Space
-        switch it; with Shift, Ctrl or Alt, Enter and Esc do nothing."""
-        self.key("Enter")
-        s = self.board()
-        self.assertEqual(self.phase(s), "switching")
-        self.key("Enter")
-        self.assertEqual(self.summary(), self.summary(s))
-        order = []
-        for _ in range(3):
-            self.key("Tab")
-            order.append(self.board()["focus"])
-        self.assertEqual(order, ["BitBtn2", "BitBtn3", "P31"])
-        self.key("Enter")
-        self.assertTrue(self.board()["positions"][31]["on"])
-        self.key("Space")
-        self.assertFalse(self.board()["positions"][31]["on"])
-        before = self.summary()
-        for modifier in (cdp.SHIFT, cdp.CTRL, cdp.ALT):
-            self.key("Enter", modifier)
-            self.key("Escape", modifier)
-        self.assertEqual(self.summary(), before)
-
     def test_enter_frame_goes_with_the_focus_on_bitmap_buttons_only(self):
         """The black frame round the button Enter would click goes with the focus, and is drawn on
         bitmap buttons only: on the Default BitBtn1 at the start, on BitBtn2 and BitBtn3 as Tab
@@ -564,71 +337,6 @@ class PageChecks:
         for focus, frame in (("BitBtn2", ["BitBtn2"]), ("BitBtn3", ["BitBtn3"]), ("P31", [])):
             self.key("Tab")
             self.assertEqual((self.board()["focus"], self.browser.evaluate(framed)), (focus, frame))
-
-    def test_tab_order(self):
-        """Tab goes round the tab stops that can take the focus, Shift+Tab back: in the colour
-        choice BitBtn1, BitBtn2, BitBtn3 and the chosen colour; once confirmed (BitBtn1 and the
-        colour choice disabled, three positions in play) BitBtn2, BitBtn3 and the position
-        buttons in play, from the place of BitBtn1, which lost the focus."""
-        rows = (("colour choice", [], "Tab", ["BitBtn2", "BitBtn3", "Gelb", "BitBtn1"]),
-                ("colour choice, back", [], "Shift+Tab", ["Gelb", "BitBtn3", "BitBtn2", "BitBtn1"]),
-                ("switching", ["Enter", "+", "+"], "Tab", ["BitBtn2", "BitBtn3", "P29", "P30", "P31", "BitBtn2"]),
-                ("switching, back", ["Enter", "+", "+", "Tab"], "Shift+Tab", ["P31", "P30", "P29", "BitBtn3", "BitBtn2"]))
-        for name, setup, key, order in rows:
-            with self.subTest(name):
-                if name != rows[0][0]:
-                    self.setUp()
-                for k in setup:
-                    self.key(k)
-                got = []
-                for _ in order:
-                    self.key("Tab", cdp.SHIFT if key == "Shift+Tab" else 0)
-                    got.append(self.board()["focus"])
-                self.assertEqual(got, order)
-
-    def test_arrows_and_shift_tab(self):
-        """The arrows move from item to item of the colour choice and choose it, round in a
-        circle; after confirming, Shift+Tab goes back to the one position button in play."""
-        rows = (("Down", ["Tab"] * 3 + ["ArrowDown"], "Rot", 1),
-                ("Up, round", ["Tab"] * 3 + ["ArrowUp"], "Blau", 3),
-                ("Down, Down, Up", ["Tab"] * 3 + ["ArrowDown", "ArrowDown", "ArrowUp"], "Rot", 1),
-                ("Enter, Shift+Tab", ["Enter", "Shift+Tab"], "P31", 0))
-        for name, keys, focus, item in rows:
-            with self.subTest(name):
-                if name != rows[0][0]:
-                    self.setUp()
-                for k in keys:
-                    self.key("Tab", cdp.SHIFT) if k == "Shift+Tab" else self.key(k)
-                s = self.board()
-                self.assertEqual((s["focus"], [r["checked"] for r in s["radios"]].index(True)), (focus, item))
-
-    def test_tab_from_static_text(self):
-        """Right from BitBtn1 passes BitBtn2 and BitBtn3 to StaticText4 (three presses) and
-        StaticText5 (four); Tab from there goes to the chosen colour, Shift+Tab to BitBtn3; a
-        Space after that Tab confirms nothing."""
-        for rights, text, forward, expected in ((3, "StaticText4", True, "Gelb"), (3, "StaticText4", False, "BitBtn3"),
-                                                (4, "StaticText5", True, "Gelb"), (4, "StaticText5", False, "BitBtn3")):
-            with self.subTest(f"{text}, {'Tab' if forward else 'Shift+Tab'}"):
-                if (rights, forward) != (3, True):
-                    self.setUp()
-                for _ in range(rights):
-                    self.key("ArrowRight")
-                self.assertEqual(self.board()["focus"], text)
-                self.key("Tab", 0 if forward else cdp.SHIFT)
-                self.assertEqual(self.board()["focus"], expected)
-                if forward:
-                    self.key("Space")
-                    self.assertEqual(self.phase(self.board()), "colour choice")
-
-    def test_plus_and_minus_step_the_count_once(self):
-        """+ and - step the count by one wherever the focus is, and stop at 1 and 32."""
-        self.key("Enter")
-        for keys, count in ((["+"], 2), (["+"] * 5, 7), (["-"] * 3, 4), (["-"] * 5, 1), (["+"] * 40, 32)):
-            for k in keys:
-                self.key(k)
-            s = self.board()
-            self.assertEqual(s["count"], count, f"after {''.join(keys)}")
-            self.check_invariants(s)
 
     # ---- Accessibility ---------------------------------------------------------------------
 
@@ -697,44 +405,29 @@ class PageChecks:
     # ---- Closing ---------------------------------------------------------------------------
 
     def test_closing_ends_the_program(self):
-        """Schließen, and its accelerator C with or without Shift and Alt, end the program: the
-        page says so, and input changes nothing. With Ctrl or the logo key, C is no accelerator."""
-        for how, modifiers in (("click Schließen", None), ("c", 0), ("C", cdp.SHIFT), ("Alt+C", cdp.ALT),
-                               ("Shift+Alt+C", cdp.SHIFT | cdp.ALT)):
-            with self.subTest(how):
-                if how != "click Schließen":
-                    self.setUp()
-                if modifiers is None:
-                    self.click("BitBtn3")
-                else:
-                    self.key("c", modifiers)
-                b = self.browser
-                self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'ended'", timeout=5),
-                                f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
-                ended = b.evaluate("""(() => { const e = document.getElementById('lumetra-ended');
-                    return e && [e.getClientRects().length > 0, e.textContent.trim(), !!e.querySelector('a[href]')]; })()""")
-                self.assertIsNotNone(ended, "no #lumetra-ended")
-                self.assertTrue(ended[0], "#lumetra-ended is not shown")
-                self.assertTrue(ended[1] and ended[2], f"#lumetra-ended: {ended[1]!r}, reload link {ended[2]}")
-                html = b.evaluate("document.documentElement.outerHTML")
-                with tempfile.TemporaryDirectory() as tmp:
-                    b.screenshot(f"{tmp}/before.png")
-                    for x, y in ((760, 476), (1055, 65), (886, 489)):  # BitBtn1, the position button, Rot
-                        b.click(x, y)
-                    for k in ("Enter", "Escape", "+", "-", "c"):
-                        b.key(k)
-                    self.settle()
-                    b.screenshot(f"{tmp}/after.png")
-                    same_picture = pathlib.Path(f"{tmp}/before.png").read_bytes() == pathlib.Path(f"{tmp}/after.png").read_bytes()
-                self.assertEqual(b.evaluate("document.documentElement.outerHTML"), html, "input changed the page")
-                self.assertTrue(same_picture, "input changed what the page shows")
-
-    def test_c_with_ctrl_or_logo_key_closes_nothing(self):
-        for how, modifiers in (("Ctrl+C", cdp.CTRL), ("Ctrl+Alt+C", cdp.CTRL | cdp.ALT), ("logo key+C", cdp.META),
-                               ("logo key+Alt+C", cdp.META | cdp.ALT)):
-            with self.subTest(how):
-                self.key("c", modifiers)
-                self.assertEqual(self.board(), self.start)
+        """Once the program has ended (here by Schließen; its keys are the behaviour cases') the
+        page says so with a link to start again, and input changes nothing."""
+        self.click("BitBtn3")
+        b = self.browser
+        self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'ended'", timeout=5),
+                        f"data-lumetra is {b.evaluate('document.body.dataset.lumetra')!r}")
+        ended = b.evaluate("""(() => { const e = document.getElementById('lumetra-ended');
+            return e && [e.getClientRects().length > 0, e.textContent.trim(), !!e.querySelector('a[href]')]; })()""")
+        self.assertIsNotNone(ended, "no #lumetra-ended")
+        self.assertTrue(ended[0], "#lumetra-ended is not shown")
+        self.assertTrue(ended[1] and ended[2], f"#lumetra-ended: {ended[1]!r}, reload link {ended[2]}")
+        html = b.evaluate("document.documentElement.outerHTML")
+        with tempfile.TemporaryDirectory() as tmp:
+            b.screenshot(f"{tmp}/before.png")
+            for x, y in ((760, 476), (1055, 65), (886, 489)):  # BitBtn1, the position button, Rot
+                b.click(x, y)
+            for k in ("Enter", "Escape", "+", "-", "c"):
+                b.key(k)
+            self.settle()
+            b.screenshot(f"{tmp}/after.png")
+            same_picture = pathlib.Path(f"{tmp}/before.png").read_bytes() == pathlib.Path(f"{tmp}/after.png").read_bytes()
+        self.assertEqual(b.evaluate("document.documentElement.outerHTML"), html, "input changed the page")
+        self.assertTrue(same_picture, "input changed what the page shows")
 
     @chromium_only("key events whose key and code disagree are given through Chromium's protocol")
     def test_keys_go_by_what_they_type(self):

@@ -98,7 +98,7 @@ std::string DisplayName() {
 
 TPlatformProblem X11Problem() {
     const std::string display = Environment("DISPLAY");
-    if (display.empty()) return {TPlatformProblem::TCause::NoDisplaySet, "xcb", display};
+    if (display.empty()) return {TPlatformProblem::TCause::NoDisplayNamed, "xcb", display};
     // The server answered but turned the connection down: the user holds no key to it (a
     // program started with sudo, or as another user, has not the session's XAUTHORITY).
     for (const char* refusal : {"Authorization required", "No protocol specified", "Invalid MIT-MAGIC-COOKIE"})
@@ -111,7 +111,7 @@ TPlatformProblem ProblemOf(const std::string& platform) {
         return {TPlatformProblem::TCause::Unknown, platform, {}};
     if (platform == "xcb") return X11Problem();
     if (platform.starts_with("wayland"))
-        return {TPlatformProblem::TCause::NoCompositor, platform, Environment("WAYLAND_DISPLAY")};
+        return {TPlatformProblem::TCause::NoServerRunning, platform, Environment("WAYLAND_DISPLAY")};
     return {TPlatformProblem::TCause::NotStarted, platform, {}};
 }
 

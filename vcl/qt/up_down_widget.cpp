@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "up_down_widget.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -24,9 +25,14 @@ void UpDownWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) upDown_->ArrowReleased();
 }
 
-// The pointer can leave with no move heard: a window comes up over the widget, or the desktop
-// takes the pointer for itself. Off the widget, a held arrow steps no more until the pointer is
-// back over it.
+// The pointer can leave and come back with no move heard: a window comes up over the widget and
+// goes, or the desktop takes the pointer for itself and gives it back. Off the widget, a held
+// arrow steps no more until the pointer is back over it.
+void UpDownWidget::enterEvent(QEnterEvent* event) {
+    upDown_->PointerOver(ArrowAt(event->position().toPoint()));
+    QWidget::enterEvent(event);
+}
+
 void UpDownWidget::leaveEvent(QEvent* event) {
     upDown_->PointerOver(std::nullopt);
     QWidget::leaveEvent(event);

@@ -59,8 +59,11 @@ Module['onAbort'] = function (what) { LumetraPage.failed(typeof WebAssembly !== 
 
 var LumetraPage = (function () {
   'use strict';
-  // The kinds of native window, in the order of the program's list of them.
+  // The program's numbers of the kinds of native window and of the keys its forms know (WindowKind
+  // and Key in vcl/backend.h; tests/web/shared_numbers.py checks that they agree).
   var Container = 0, Form = 1, PushButton = 2, RadioGroup = 3, UpDown = 4, Edit = 5, StatusBar = 6;
+  var Key = {Other: 0, Tab: 1, Backtab: 2, Return: 3, Enter: 4, Escape: 5, Left: 6, Right: 7, Up: 8, Down: 9, Plus: 10,
+             Minus: 11, F4: 12, Letter: 13, F2: 14};
 
   var elements = [null];  // number → record of an element the program made
   var free = [];
@@ -169,8 +172,9 @@ var LumetraPage = (function () {
     return Module['_lumetra_page_' + name].apply(null, args);
   }
 
-  // Keys as the form's dialog keys see them; the numbers are the program's.
-  var keyCodes = {Tab: 1, Enter: 3, Escape: 5, ArrowLeft: 6, ArrowRight: 7, ArrowUp: 8, ArrowDown: 9, '+': 10, '-': 11, F4: 12, F2: 14};
+  // Keys as the form's dialog keys see them, by the names the browser gives them.
+  var keyCodes = {Tab: Key.Tab, Enter: Key.Return, Escape: Key.Escape, ArrowLeft: Key.Left, ArrowRight: Key.Right,
+                  ArrowUp: Key.Up, ArrowDown: Key.Down, '+': Key.Plus, '-': Key.Minus, F4: Key.F4, F2: Key.F2};
   var keypad = 3;  // KeyboardEvent.location of the numeric keypad
   // The logo key as held: a browser may tell of its press but not set metaKey on the keys it
   // holds down (WebKitGTK with the Super key).
@@ -188,16 +192,16 @@ var LumetraPage = (function () {
     // a key the browser cannot name goes by its place (WebKitGTK's Shift+Tab), which no layout
     // moves for Tab, Enter, Esc, the arrows and F4.
     var key = e.key === 'Unidentified' && keyCodes[e.code] && e.code.length > 1 ? e.code : e.key;
-    var code = keyCodes[key] || 0, letter = 0;
-    if (key === 'Tab' && e.shiftKey) code = 2;
-    if (code === 3 && e.location === keypad) code = 4;
+    var code = keyCodes[key] || Key.Other, letter = 0;
+    if (key === 'Tab' && e.shiftKey) code = Key.Backtab;
+    if (code === Key.Return && e.location === keypad) code = Key.Enter;
     if (!code && /^[a-z]$/i.test(key)) {
-      code = 13;
+      code = Key.Letter;
       letter = key.toLowerCase().charCodeAt(0);
     }
     var used = call('key', [code, letter, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey || logoHeld]);
     // The program's own order of the focus, never the browser's; and the arrows are the form's.
-    if (used || code === 1 || code === 2 || (code >= 6 && code <= 9)) {
+    if (used || code === Key.Tab || code === Key.Backtab || (code >= Key.Left && code <= Key.Down)) {
       e.preventDefault();
       e.stopPropagation();
     }

@@ -33,9 +33,10 @@ public:
     void BrushChanged(const TControl&) override {}
     void FocusLeft(const TForm&) override {}
     void PositionChanged(const TUpDown&) override {}
-    // The count is stepped from anywhere (+ and -), never focused: the news says its number.
+    // The count is stepped from anywhere (+ and -), never focused: the news says what the step
+    // did, in the form's words, as on the desktop.
     void Stepped(const TUpDown& upDown, bool moved) override {
-        if (const TForm* form = upDown.ParentForm()) QueueNews(*form, backend::SteppedNews(upDown, moved));
+        if (const TForm* form = upDown.ParentForm()) QueueNews(*form, backend::SteppedNarration(upDown, moved));
     }
     void ControlDestroyed(const TControl& control) override { ForgetControl(control); }
     void Announce(const TForm& form, std::string text) override { QueueNews(form, std::move(text)); }

@@ -9,19 +9,19 @@
 
 namespace vcl {
 
-// Why one platform (a way to reach a display: "xcb" for X11, "wayland", …) could not be used.
+// Why one platform (a way to reach a display, by the backend's name for it) could not be used.
 struct TPlatformProblem {
     enum class TCause {
-        Unknown,       // no such platform
-        NoDisplaySet,  // X11: DISPLAY is not set
-        Refused,       // X11: the display turned the connection down (no key to it: sudo, another user)
-        Unreachable,   // X11: no display server answers
-        NoCompositor,  // Wayland: no compositor at the socket
-        NotStarted,    // any other platform that did not start
+        Unknown,          // no such platform
+        NoDisplayNamed,   // the platform has no display named to connect to
+        Refused,          // the display turned the connection down (no right to it: another user's)
+        Unreachable,      // no display server answers at the display named
+        NoServerRunning,  // the platform's display server runs nowhere it looks (Place: where it looked)
+        NotStarted,       // any other platform that did not start
     };
     TCause Cause;
     std::string Platform;
-    // The display (DISPLAY) or the Wayland socket (WAYLAND_DISPLAY) it tried; empty when unset.
+    // The display, or the place of the display server, that it tried; empty when none is named.
     std::string Place;
 };
 
@@ -32,7 +32,7 @@ struct TDisplayFailure {
         ConnectionLost, // the display went away while the program ran
     };
     TKind Kind;
-    std::string PlatformSetting;  // QT_QPA_PLATFORM as the user set it, or empty
+    std::string PlatformSetting;  // the platforms to try as the user set them, or empty
     std::vector<TPlatformProblem> Problems;
     std::string Display;  // the display's name as the user gave it
     int Depth = 0;

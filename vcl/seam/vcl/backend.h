@@ -4,17 +4,19 @@
 //
 // The core knows the controls, their properties and their rules; a backend gives them a surface:
 // it measures and draws text, paints through a TCanvas of its own, and makes a native window for
-// each windowed control. The build chooses the backend: the program links exactly one library
-// that defines TheBackend() (vcl_qt on the desktop), and nothing in the core asks which one it
-// is. Only backends (and the core's own tests) see this header.
+// each windowed control. The build chooses the backend (LUMETRA_BACKEND, see vcl/backends.txt):
+// the program links exactly one library that defines TheBackend(), and nothing in the core asks
+// which one it is. Only backends (and the core's own tests) see this header.
 //
 // What a backend defines, and nothing more: TheBackend() and the classes it returns: a Backend,
-// its Session, a NativeWindow for each WindowKind, a LoadedFont for each font the core asks for
-// (vcl/loaded_font.h) and the ClientCanvas a windowed control's client area is painted on
-// (vcl/client_canvas.h). The rules every backend shares are the core's, for a backend to use: the
-// system colours (vcl/system_colors.h), the fonts with their text widths (vcl/loaded_font.h), the
-// glyphs' pictures (vcl/glyphs.h), XPM images decoded (vcl/xpm_pixels.h) and the painting of a
-// control's graphic children (NativeWindow::PaintClient).
+// its Session, a NativeWindow for each WindowKind, a Timer of its loop, a LoadedFont for each
+// font the core asks for (vcl/loaded_font.h) and the ClientCanvas a windowed control's client
+// area is painted on (vcl/client_canvas.h). The rules every backend shares are the core's, for a
+// backend to use: the system colours (vcl/system_colors.h), the fonts with their text widths
+// (vcl/loaded_font.h), the glyphs' pictures (vcl/glyphs.h), XPM images decoded
+// (vcl/xpm_pixels.h), the painting of a control's graphic children (NativeWindow::PaintClient),
+// a held up-down arrow's repeat (TUpDown::ArrowPressed) and a form fitted to a small screen
+// (FitOnScreen).
 
 #include "vcl/accessible_info.h"
 #include "vcl/display_failure.h"
@@ -130,7 +132,8 @@ private:
     TWinControl& control_;
 };
 
-// The kinds of native window the core asks for itself.
+// The kinds of native window the core asks for itself. The page's runtime knows them by their
+// numbers (vcl/web/page_runtime.js, checked by a test): a new kind goes at the end.
 enum class WindowKind {
     // Paints the control's face and its graphic children; takes the focus only when the
     // program gives it (a static text, by the arrow keys).
@@ -218,7 +221,8 @@ public:
 };
 
 // A key press as the form's dialog keys see it: the key, and the modifiers held with it.
-// The page's runtime passes the keys by their numbers here: a new key goes at the end.
+// The page's runtime passes the keys by their numbers here (vcl/web/page_runtime.js, checked by a
+// test): a new key goes at the end.
 enum class Key { Other, Tab, Backtab, Return, Enter, Escape, Left, Right, Up, Down, Plus, Minus, F4, Letter, F2 };
 struct KeyPress {
     Key Code = Key::Other;
