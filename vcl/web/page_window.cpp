@@ -72,7 +72,8 @@ PageWindow* PageWindow::Of(int element) {
 
 PageWindow* PageWindow::Host() const {
     const TWinControl& control = Control();
-    if (!dynamic_cast<const TStaticText*>(&control) || !control.Parent()) return nullptr;
+    // Once painted on a canvas of its own, a text stays there: that canvas would cover the host's.
+    if (ownCanvas_ || !dynamic_cast<const TStaticText*>(&control) || !control.Parent()) return nullptr;
     const TWinControl& parent = *control.Parent();
     auto& host = static_cast<PageWindow&>(parent.Native());  // all windows are the page's
     using enum backend::WindowKind;
@@ -136,9 +137,10 @@ void PageWindow::SetGeometry(int left, int top, int width, int height) {
         Resized(width, height);
         return;
     }
-    Invalidate();  // a guest's old place on its host's canvas
+    // A guest moves on its host's canvas: its old place and its new one are painted again.
+    if (Host()) Invalidate();
     left_ = left, top_ = top;
-    Invalidate();
+    if (Host()) Invalidate();
     Resized(width, height);
 }
 
@@ -282,6 +284,7 @@ void PageWindow::Paint(const TRect& dirty) {
     const TRect clip{std::max(dirty.Left, area.Left), std::max(dirty.Top, area.Top), std::min(dirty.Right, area.Right),
                      std::min(dirty.Bottom, area.Bottom)};
     if (clip.Width() <= 0 || clip.Height() <= 0) return;
+    ownCanvas_ = true;
     const bool fresh = page::BeginPaint(element_, clip.Left, clip.Top, clip.Width(), clip.Height(), area.Left, area.Top,
                                         area.Width(), area.Height(), ownFace);
     const TRect redrawn = fresh ? area : clip;

@@ -75,6 +75,7 @@ private:
     int element_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int hostElement_ = 0;  // the element of the host last painted on, for when this window goes
+    bool ownCanvas_ = false;  // painted on a canvas of its own
     int font_ = -1;  // the page's font last given to the element
     TRect dirty_{};  // the part of the client area to paint at the next frame; empty: none
     bool defaultFrame_ = false;  // a push button's extra frame while Enter would click it
