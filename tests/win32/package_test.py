@@ -16,7 +16,7 @@ from pathlib import Path
 
 # DLLs of Windows itself (and its C runtime, msvcrt.dll, part of every Windows since 2000).
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "ole32.dll", "oleaut32.dll",
-               "oleacc.dll", "msvcrt.dll", "advapi32.dll", "shell32.dll", "uxtheme.dll"}
+               "oleacc.dll", "gdiplus.dll", "msvcrt.dll", "advapi32.dll", "shell32.dll", "uxtheme.dll"}
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--build", required=True)

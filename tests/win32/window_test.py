@@ -46,8 +46,8 @@ def screen():
 class Program:
     """lumetra.exe (or another program) running under Wine until it ends."""
 
-    def __init__(self, path, title="Lumetra"):
-        self.process = subprocess.Popen([ARGS.wine, path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def __init__(self, path, title="Lumetra", env=None):
+        self.process = subprocess.Popen([ARGS.wine, path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         self.window = self.wait_for(title)
 
     def wait_for(self, title, timeout=30):
@@ -364,6 +364,33 @@ class DensityTest(unittest.TestCase):
         self.assertEqual(rects[("Panel1", None)], [12, 12, 1762, 875])
         self.assertEqual(rects[("BitBtn1", None)], [1034, 714, 272, 38])
         self.assertEqual(rects[("BaseLabels", 31)][2:], [10, 19])  # its size at 96 pixels per inch
+
+    def test_glyphs_are_drawn_from_their_art_at_the_density(self):
+        """At 96 pixels per inch a glyph is its pixel picture; at 144 the core's vector art drawn
+        half as large again, anti-aliased: the check mark's green covers about 1.5 x 1.5 times the
+        pixels, in many shades where its edges cross pixels, and the greyed glyph of the disabled
+        button has no green."""
+        def greens(env, confirm=False):
+            places = self.places(env=env)
+            x, y, w, h = next(c["rect"] for c in places["controls"] if c["name"] == "BitBtn1")
+            x, y = x + places["origin"][0], y + places["origin"][1]
+            program = Program(ARGS.program, env=env)
+            try:
+                if confirm:
+                    program.key("Return")
+                width, _, data = screen()
+                shades = [tuple(data[3 * (row * width + col):3 * (row * width + col) + 3])
+                          for row in range(y, y + h) for col in range(x, x + w)]
+            finally:
+                program.end()
+            return [(r, g, b) for r, g, b in shades if g > r + 40 and g > b + 40]
+
+        plain, dense = greens(None), greens(self.dense)
+        self.assertLessEqual(len(set(plain)), 4)  # the picture's few greens
+        self.assertGreater(len(set(dense)), 3 * len(set(plain)))
+        self.assertGreater(len(dense), 1.8 * len(plain))
+        self.assertLess(len(dense), 2.8 * len(plain))
+        self.assertEqual(greens(self.dense, confirm=True), [])
 
     def test_a_change_of_density_gives_the_window_of_a_start_at_that_density(self):
         """Windows' message of another density (WM_DPICHANGED, as when the window is moved to

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32_icons.h"
 
+#include "gdi_fonts.h"
+#include "glyph_art.h"
+#include "vcl/bit_btn.h"
 #include "vcl/glyphs.h"
 #include "vcl/xpm_pixels.h"
 
@@ -56,7 +59,13 @@ HICON MakeIcon(const char* const* xpm, std::span<const TIconPicture> larger, int
     return nullptr;
 }
 
+int GlyphSide() { return MulDiv(TBitBtn::kGlyphSize, Density(), 96); }
+
 void DrawGlyph(HDC dc, backend::ButtonGlyph glyph, int x, int y, bool enabled) {
+    if (const int side = GlyphSide(); side != TBitBtn::kGlyphSize) {
+        DrawGlyphArt(dc, glyph, x, y, side, !enabled);
+        return;
+    }
     static std::array<XpmPixels, 4> decoded;
     XpmPixels& pixels = decoded[std::size_t(glyph)];
     if (pixels.Rgba.empty()) pixels = glyphs::PixelPictures(glyph);

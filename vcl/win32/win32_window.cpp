@@ -520,13 +520,13 @@ void Win32Window::DrawButton(const DRAWITEMSTRUCT& item) const {
     RECT measured{0, 0, 0, 0};
     DrawTextW(dc, caption.c_str(), int(caption.size()), &measured, DT_SINGLELINE | DT_CALCRECT);
     const bool glyph = glyph_ != backend::ButtonGlyph::None;
-    const int glyphWidth = glyph ? TBitBtn::kGlyphSize : 0;
+    const int glyphWidth = glyph ? GlyphSide() : 0;
     const int gap = glyph && !caption.empty() ? TButton::kGlyphSpacing : 0;
     const int group = glyphWidth + gap + int(measured.right);
     const int shift = pressed ? 1 : 0;
     const int left = int(item.rcItem.left + item.rcItem.right - group) / 2 + shift;
     const int middle = int(item.rcItem.top + item.rcItem.bottom) / 2 + shift;
-    if (glyph) DrawGlyph(dc, glyph_, left, middle - TBitBtn::kGlyphSize / 2, enabled);
+    if (glyph) DrawGlyph(dc, glyph_, left, middle - glyphWidth / 2, enabled);
     RECT text{left + glyphWidth + gap, middle - int(measured.bottom) / 2, left + group, middle - int(measured.bottom) / 2 + int(measured.bottom)};
     SetBkMode(dc, TRANSPARENT);
     if (!enabled) {
