@@ -261,6 +261,32 @@ class PageChecks:
             self.assertTrue(x <= cx < x + w and y <= cy < y + h,
                             f"the radio of {text} is centred at ({cx}, {cy}), outside its item {place['rect']}")
 
+    def test_every_static_text_shows_its_words(self):
+        """Each static text shows ink at its place: at the start, and after a switch has
+        repainted part of the panel beneath the texts near the read-outs (a text drawn on its
+        container's canvas must be drawn again with it, and none may lie under another window)."""
+        texts = [c for c in PLACES["controls"] if c["name"].startswith("StaticText") and c["shown"]]
+        self.assertTrue(texts)
+
+        def blank():
+            with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+                self.browser.screenshot(shot.name)
+                picture = Picture(shot.name)
+            found = []
+            for text in texts:
+                x, y, w, h = text["rect"]
+                lumas = [picture.luma(i, j) for j in range(y, y + h) for i in range(x, x + w)]
+                face = max(set(lumas), key=lumas.count)
+                if sum(abs(v - face) > 60 for v in lumas) < 10:
+                    found.append(text["name"])
+            return found
+
+        self.assertEqual(blank(), [], "static texts without their words at the start")
+        self.open_board(1)
+        self.click_position(31)
+        self.settle()
+        self.assertEqual(blank(), [], "static texts without their words after a switch")
+
     # ---- The board through the page --------------------------------------------------------
 
     def test_page_parts_at_start(self):

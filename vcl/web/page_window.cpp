@@ -7,6 +7,7 @@
 #include "vcl/xpm_pixels.h"
 #include "vcl/button.h"
 #include "vcl/form.h"
+#include "vcl/static_text.h"
 #include "vcl/glyphs.h"
 #include "vcl/system_colors.h"
 #include "vcl/up_down.h"
@@ -32,6 +33,12 @@ std::vector<PageWindow*>& Waiting() {
 }
 
 bool Empty(const TRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
+
+TRect Intersection(const TRect& a, const TRect& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+TRect Moved(const TRect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
 
 // A glyph's vector art as the flat list of numbers the page draws it from (drawArt in
 // page_runtime.js), so that the page draws the core's one description and keeps no copy of it:
@@ -71,6 +78,7 @@ PageWindow::PageWindow(backend::WindowKind kind, TWinControl& control)
 }
 
 PageWindow::~PageWindow() {
+    if (PageWindow* host = Of(hostElement_)) host->InvalidateClient(Place());  // a guest's place
     std::erase(Waiting(), this);
     Windows().erase(element_);
     page::Remove(element_);
@@ -79,6 +87,37 @@ PageWindow::~PageWindow() {
 PageWindow* PageWindow::Of(int element) {
     const auto at = Windows().find(element);
     return at == Windows().end() ? nullptr : at->second;
+}
+
+PageWindow* PageWindow::Host() const {
+    const TWinControl& control = Control();
+    // Once painted on a canvas of its own, a text stays there: that canvas would cover the host's.
+    if (ownCanvas_ || !dynamic_cast<const TStaticText*>(&control) || !control.Parent()) return nullptr;
+    const TWinControl& parent = *control.Parent();
+    auto& host = static_cast<PageWindow&>(parent.Native());  // all windows are the page's
+    using enum backend::WindowKind;
+    if (host.kind_ != Container && host.kind_ != Form) return nullptr;
+    // The host's canvas lies beneath all its windows: a text that another window (shown or not)
+    // could cover keeps a canvas of its own, above the windows before it.
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        const auto* sibling = dynamic_cast<const TWinControl*>(parent.Controls(i));
+        if (!sibling || sibling == &control) continue;
+        const auto& window = static_cast<const PageWindow&>(sibling->Native());
+        if (!dynamic_cast<const TStaticText*>(sibling) && !Empty(Intersection(window.Place(), Place()))) return nullptr;
+    }
+    return &host;
+}
+
+std::vector<PageWindow*> PageWindow::Guests() const {
+    std::vector<PageWindow*> guests;
+    const TWinControl& control = Control();
+    for (int i = 0; i < control.ControlCount(); ++i) {
+        const auto* child = dynamic_cast<const TWinControl*>(control.Controls(i));
+        if (!dynamic_cast<const TStaticText*>(child) || !child->Visible()) continue;
+        auto& window = static_cast<PageWindow&>(child->Native());
+        if (!Empty(window.Place()) && window.Host() == this) guests.push_back(&window);
+    }
+    return guests;
 }
 
 std::vector<TForm*> PageWindow::Forms() {
@@ -102,13 +141,25 @@ void PageWindow::PaintFrame() {
 }
 
 void PageWindow::SetParent(NativeWindow* parent) {
+    // A guest leaving its host: the host paints its place again without it.
+    if (PageWindow* host = Of(hostElement_)) host->InvalidateClient(Place());
+    hostElement_ = 0;
     page::SetParent(element_, parent ? static_cast<PageWindow*>(parent)->element_ : 0);  // all windows are the page's
+    if (Host()) Invalidate();  // on its new host's canvas
 }
 
 void PageWindow::SetGeometry(int left, int top, int width, int height) {
     // A form's place is the page's top-left corner, its size that of its client area.
     if (kind_ == backend::WindowKind::Form) return;
     page::SetGeometry(element_, left, top, width, height);
+    if (left == left_ && top == top_) {
+        Resized(width, height);
+        return;
+    }
+    // A guest moves on its host's canvas: its old place and its new one are painted again.
+    if (Host()) Invalidate();
+    left_ = left, top_ = top;
+    if (Host()) Invalidate();
     Resized(width, height);
 }
 
@@ -148,6 +199,12 @@ void PageWindow::InvalidateClient(const TRect& rect) {
         return;
     }
     if (!Painted(kind_) || Empty(rect)) return;
+    if (PageWindow* host = Host()) {
+        hostElement_ = host->element_;
+        const TRect inside = Intersection(rect, {0, 0, width_, height_});
+        if (!Empty(inside)) host->InvalidateClient(Moved(inside, left_, top_));
+        return;
+    }
     // A frame is asked for by the first window that waits for one.
     if (Empty(dirty_)) {
         if (Waiting().empty()) page::AskFrame();
@@ -217,8 +274,9 @@ void PageWindow::SetItemGeometry(int item, int left, int top, int width, int hei
 }
 
 void PageWindow::Paint(const TRect& dirty) {
-    if (width_ <= 0 || height_ <= 0) return;
+    if (width_ <= 0 || height_ <= 0 || Host()) return;
     const TWinControl& control = Control();
+    const std::vector<PageWindow*> guests = Guests();
     const bool container = kind_ != backend::WindowKind::UpDown && kind_ != backend::WindowKind::StatusBar;
     // A plain face is the element's own (its colour and edges as CSS); a canvas then covers only
     // the painted controls on it, if any are shown: most of a large panel needs no pixels.
@@ -231,14 +289,11 @@ void PageWindow::Paint(const TRect& dirty) {
             TRect painted{};
             for (int i = 0; i < control.ControlCount(); ++i) {
                 const TControl* child = control.Controls(i);
-                if (!child->Visible() || !dynamic_cast<const TGraphicControl*>(child)) continue;
-                const TRect r = child->BoundsRect();
-                painted = painted.Width() <= 0 ? r
-                                               : TRect{std::min(painted.Left, r.Left), std::min(painted.Top, r.Top),
-                                                       std::max(painted.Right, r.Right), std::max(painted.Bottom, r.Bottom)};
+                if (child->Visible() && dynamic_cast<const TGraphicControl*>(child))
+                    painted = Union(painted, child->BoundsRect());
             }
-            const TRect inside{std::max(painted.Left, 0), std::max(painted.Top, 0), std::min(painted.Right, width_),
-                               std::min(painted.Bottom, height_)};
+            for (const PageWindow* guest : guests) painted = Union(painted, guest->Place());
+            const TRect inside = Intersection(painted, {0, 0, width_, height_});
             const auto edge = [](const std::optional<TColor>& c) { return c ? Rgb(*c) : -1; };
             page::Face(element_, Rgb(face->Colour), edge(face->Top), edge(face->Left), edge(face->Bottom),
                        edge(face->Right), inside.Width() > 0 && inside.Height() > 0);
@@ -250,6 +305,7 @@ void PageWindow::Paint(const TRect& dirty) {
     const TRect clip{std::max(dirty.Left, area.Left), std::max(dirty.Top, area.Top), std::min(dirty.Right, area.Right),
                      std::min(dirty.Bottom, area.Bottom)};
     if (clip.Width() <= 0 || clip.Height() <= 0) return;
+    ownCanvas_ = true;
     const bool fresh = page::BeginPaint(element_, clip.Left, clip.Top, clip.Width(), clip.Height(), area.Left, area.Top,
                                         area.Width(), area.Height(), ownFace);
     const TRect redrawn = fresh ? area : clip;
@@ -260,6 +316,15 @@ void PageWindow::Paint(const TRect& dirty) {
     } else {
         PageCanvas canvas(width_, height_, redrawn);
         PaintClient(canvas);
+        // Above the graphic controls, as windowed controls are.
+        for (PageWindow* guest : guests) {
+            const TRect place = guest->Place();
+            if (Empty(Intersection(place, redrawn))) continue;
+            guest->hostElement_ = element_;
+            page::Origin(place.Left, place.Top);
+            PageCanvas inside(guest->width_, guest->height_, Moved(redrawn, -place.Left, -place.Top));
+            guest->PaintClient(inside);
+        }
     }
     page::EndPaint();
 }

@@ -59,6 +59,13 @@ public:
     void SetItemGeometry(int item, int left, int top, int width, int height) override;
 
 private:
+    // A static text on a painted container is painted on its host's canvas,
+    // not on one of its own: every canvas costs the page its making, its context's fonts and its
+    // composing, and a window has a dozen such texts. The host, or nullptr.
+    PageWindow* Host() const;
+    // This window's guests that are shown, in the order of its controls.
+    std::vector<PageWindow*> Guests() const;
+    TRect Place() const { return {left_, top_, left_ + width_, top_ + height_}; }
     void Paint(const TRect& dirty);
     void PaintUpDown();
     void PaintStatusBar();
@@ -66,7 +73,9 @@ private:
 
     backend::WindowKind kind_;
     int element_;
-    int width_ = 0, height_ = 0;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int hostElement_ = 0;  // the element of the host last painted on, for when this window goes
+    bool ownCanvas_ = false;  // painted on a canvas of its own
     int font_ = -1;  // the page's font last given to the element
     TRect dirty_{};  // the part of the client area to paint at the next frame; empty: none
     bool defaultFrame_ = false;  // a push button's extra frame while Enter would click it
