@@ -125,6 +125,20 @@ class PageChecks:
         """Lets the page handle the input and draw what follows from it."""
         (browser or self.browser).evaluate("new Promise(r => setTimeout(() => requestAnimationFrame(() => setTimeout(r, 0)), 0))")
 
+    def still_picture(self, path, tries=30):
+        """The page's picture once it has stopped changing, saved at path: the same three times
+        in a row, a tenth of a second apart (Firefox, for one, learns only after a while that
+        the link to start again leads to a page already visited, and draws it anew)."""
+        shots = []
+        for _ in range(tries):
+            time.sleep(0.1)
+            self.browser.next_frame()
+            self.browser.screenshot(str(path))
+            shots = shots[-2:] + [path.read_bytes()]
+            if len(shots) == 3 and shots[0] == shots[1] == shots[2]:
+                return path
+        self.fail(f"the page's picture never stood still: {path}")
+
     @staticmethod
     def element(control):
         """A script expression for the element of a control: its name, or its entry of
@@ -491,17 +505,16 @@ class PageChecks:
         self.assertTrue(ended[0], "#lumetra-ended is not shown")
         self.assertTrue(ended[1] and ended[2], f"#lumetra-ended: {ended[1]!r}, reload link {ended[2]}")
         html = b.evaluate("document.documentElement.outerHTML")
-        with tempfile.TemporaryDirectory() as tmp:
-            b.screenshot(f"{tmp}/before.png")
-            for x, y in ((760, 476), (1055, 65), (886, 489)):  # BitBtn1, the position button, Rot
-                b.click(x, y)
-            for k in ("Enter", "Escape", "+", "-", "c"):
-                b.key(k)
-            self.settle()
-            b.screenshot(f"{tmp}/after.png")
-            same_picture = pathlib.Path(f"{tmp}/before.png").read_bytes() == pathlib.Path(f"{tmp}/after.png").read_bytes()
+        out = pathlib.Path(ARGS.out)
+        before = self.still_picture(out / f"closed_before_{ARGS.engine}.png")
+        for x, y in ((760, 476), (1055, 65), (886, 489)):  # BitBtn1, the position button, Rot
+            b.click(x, y)
+        for k in ("Enter", "Escape", "+", "-", "c"):
+            b.key(k)
+        self.settle()
+        after = self.still_picture(out / f"closed_after_{ARGS.engine}.png")
         self.assertEqual(b.evaluate("document.documentElement.outerHTML"), html, "input changed the page")
-        self.assertTrue(same_picture, "input changed what the page shows")
+        self.assertTrue(before.read_bytes() == after.read_bytes(), f"input changed what the page shows: {before} {after}")
 
     @chromium_only("key events whose key and code disagree are given through Chromium's protocol")
     def test_keys_go_by_what_they_type(self):
