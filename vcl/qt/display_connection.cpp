@@ -234,6 +234,31 @@ private:
 #endif
 };
 
+// The toolkit's own event loop instead of GLib's. GLib's wakes the loop with a system call for
+// every event posted, and building the window posts one for each of its 65 widgets and more as
+// they are shown (about 130 calls, some 1.5 ms of the start); the toolkit's own wakes it once
+// until the loop has run. The program uses nothing that needs GLib's loop. The choice is read
+// only while the application object is made; the variable is put back then.
+class OwnEventLoop {
+public:
+    OwnEventLoop() {
+        if (const char* value = std::getenv(kName)) previous_ = value;
+        setenv(kName, "1", 1);
+    }
+    ~OwnEventLoop() {
+        if (previous_)
+            setenv(kName, previous_->c_str(), 1);
+        else
+            unsetenv(kName);
+    }
+    OwnEventLoop(const OwnEventLoop&) = delete;
+    OwnEventLoop& operator=(const OwnEventLoop&) = delete;
+
+private:
+    static constexpr const char* kName = "QT_NO_GLIB";
+    std::optional<std::string> previous_;
+};
+
 }  // namespace
 
 std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, TDisplayFailureWording word) {
@@ -242,6 +267,7 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, TDisplayF
     std::unique_ptr<QApplication> application;
     {
         const NoRuntimeFolderMade noRuntimeFolder;
+        const OwnEventLoop ownEventLoop;
         libraryOutput.Start();
         application = std::make_unique<QApplication>(argc, argv);
         libraryOutput.Stop();
