@@ -243,6 +243,7 @@ class WebKit(Driven):
 
     def __init__(self, timeout=30.0):
         self.timeout = timeout
+        self._asked = 0  # the number of the last expression evaluated
         self._xvfb = None
         read, write = os.pipe()
         self._xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
@@ -313,24 +314,44 @@ class WebKit(Driven):
             self._glib.MainContext.default().iteration(True)
         self._view.disconnect(handler)
 
-    def evaluate(self, expression, timeout=None):
-        """The value of a JavaScript expression (a promise is awaited)."""
+    def _call(self, body, timeout=None):
+        """Runs the body of an async function in the page; its result, a JSCValue."""
         answer = []
-        self._view.call_async_javascript_function(
-            f"const v = await (0, eval)({json.dumps(expression)}); return JSON.stringify(v === undefined ? null : v);",
-            -1, None, None, None, None,
-            lambda view, result: answer.append(result))
+        self._view.call_async_javascript_function(body, -1, None, None, None, None,
+                                                  lambda view, result: answer.append(result))
         deadline = time.monotonic() + (timeout or self.timeout)
         while not answer:
             if time.monotonic() > deadline:
-                raise cdp.CdpError(f"no answer to {expression[:80]!r}")
+                raise cdp.CdpError(f"no answer to {body[:80]!r}")
             self._glib.MainContext.default().iteration(True)
+        return self._view.call_async_javascript_function_finish(answer[0])
+
+    def evaluate(self, expression, timeout=None):
+        """The value of a JavaScript expression (a promise is awaited)."""
+        # Sent as JSON text: WebKit hands back no object that holds functions. The text is also
+        # kept in the page, numbered: under load WebKit now and then loses an answer on its way
+        # back ("Unsupported result type") although the expression has run, and the kept text is
+        # then fetched, without running the expression a second time.
+        self._asked += 1
         try:
-            value = self._view.call_async_javascript_function_finish(answer[0])
+            value = self._call(f"const v = await (0, eval)({json.dumps(expression)}); "
+                               f"const t = JSON.stringify(v === undefined ? null : v); "
+                               f"window.lumetraLastAnswer = [{self._asked}, t]; return t;", timeout)
         except self._glib.Error as e:
-            raise cdp.CdpError(f"evaluating {expression[:80]!r}: {e.message}")
-        # Sent as JSON text: WebKit hands back no object that holds functions.
+            value = self._kept_answer() if "Unsupported result type" in e.message else None
+            if value is None:
+                raise cdp.CdpError(f"evaluating {expression[:80]!r}: {e.message}")
         return json.loads(value.to_string()) if value is not None and value.is_string() else None
+
+    def _kept_answer(self):
+        for _ in range(5):
+            self._pump(0.05)
+            try:
+                value = self._call(f"const a = window.lumetraLastAnswer; return a && a[0] === {self._asked} ? a[1] : null;")
+            except self._glib.Error:
+                continue
+            return value if value is not None and value.is_string() else None
+        return None
 
     def mouse(self, kind, x, y, modifiers=0, button="left", buttons=None):
         at = (int(round(x)), int(round(y)))
