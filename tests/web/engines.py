@@ -329,9 +329,9 @@ class WebKit(Driven):
     def evaluate(self, expression, timeout=None):
         """The value of a JavaScript expression (a promise is awaited)."""
         # Sent as JSON text: WebKit hands back no object that holds functions. The text is also
-        # kept in the page, numbered: under load WebKit now and then loses an answer on its way
-        # back ("Unsupported result type") although the expression has run, and the kept text is
-        # then fetched, without running the expression a second time.
+        # kept in the page, numbered: under load WebKit now and then gives no answer ("Unsupported
+        # result type") although the expression runs, and for a while may answer no call at all;
+        # the kept text is then fetched, without running the expression a second time.
         self._asked += 1
         try:
             value = self._call(f"const v = await (0, eval)({json.dumps(expression)}); "
@@ -343,14 +343,18 @@ class WebKit(Driven):
                 raise cdp.CdpError(f"evaluating {expression[:80]!r}: {e.message}")
         return json.loads(value.to_string()) if value is not None and value.is_string() else None
 
-    def _kept_answer(self):
-        for _ in range(5):
+    def _kept_answer(self, seconds=5.0):
+        """The kept answer to the last expression, once the page has it (WebKit may give up on an
+        answer while the expression still awaits); None if it never comes."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
             self._pump(0.05)
             try:
                 value = self._call(f"const a = window.lumetraLastAnswer; return a && a[0] === {self._asked} ? a[1] : null;")
             except self._glib.Error:
                 continue
-            return value if value is not None and value.is_string() else None
+            if value is not None and value.is_string():
+                return value
         return None
 
     def mouse(self, kind, x, y, modifiers=0, button="left", buttons=None):
