@@ -101,19 +101,7 @@ class PageDriver:
     # ---- Start and input -------------------------------------------------------------------
 
     def start(self):
-        running = "document.body && document.body.dataset.lumetra === 'running'"
-        # A loaded machine's browser now and then shows a page that never starts its scripts
-        # (its state is still unset); the page is opened once more then. A page that started and
-        # failed says so in its state, and that is an error.
-        for attempt in (1, 2):
-            self.b.navigate("about:blank")
-            self.b.navigate(self.url, timeout=60)
-            if self.b.wait_for(running, timeout=60):
-                break
-            state = self.js("document.body ? String(document.body.dataset.lumetra) : 'no body'")
-            if attempt == 2 or state not in ("undefined", "no body"):
-                raise RuntimeError(f"the page never said it was running (its state: {state})")
-            print(f"the page did not start (its state: {state}); opened again", file=sys.stderr)
+        engines.open_running(self.b, self.url)
         self.js(helpers(self.places))
         self.js(_READING)
         # The first key hands the focus from the window to the program's control, as a user's does.

@@ -19,6 +19,7 @@ import shutil
 import signal
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -54,6 +55,29 @@ WEBDRIVER_KEYS = {
 }
 WEBDRIVER_MODIFIERS = {cdp.SHIFT: "\ue008", cdp.CTRL: "\ue009", cdp.ALT: "\ue00a", cdp.META: "\ue03d"}
 BUTTONS = {"left": 0, "middle": 1, "right": 2}
+
+
+RUNNING = "document.body && document.body.dataset.lumetra === 'running'"
+
+
+def open_running(browser, url):
+    """Opens the page afresh and waits until it says it runs. A loaded machine's browser now and
+    then shows a page that never starts its scripts (its state is still unset), or WebKit a web
+    process that answers no script any more; the browser is then renewed where it can be and the
+    page opened once more. A page that started and failed says so in its state: an error."""
+    for attempt in (1, 2):
+        browser.navigate("about:blank")
+        browser.navigate(url, timeout=60)
+        if browser.wait_for(RUNNING, timeout=60):
+            return
+        try:
+            state = browser.evaluate("document.body ? String(document.body.dataset.lumetra) : 'no body'")
+        except cdp.CdpError as e:
+            state = f"no answer: {e}"
+        if attempt == 2 or not (state in ("undefined", "no body") or state.startswith("no answer")):
+            raise RuntimeError(f"the page never said it was running (its state: {state})")
+        print(f"the page did not start (its state: {state}); opened again", file=sys.stderr)
+        getattr(browser, "renew", lambda: None)()
 
 
 class Driven:
@@ -268,7 +292,18 @@ class WebKit(Driven):
         self._window.set_decorated(False)
         self._window.move(0, 0)
         self._window.set_default_size(self.width, self.height)
-        self._view = WebKit2.WebView()
+        self._view = None
+        self.renew()
+
+    def renew(self):
+        """A new view in the window, with a web process of its own: one that has stopped
+        answering scripts (seen under load) is left behind."""
+        if self._view:
+            self._window.remove(self._view)
+            self._view.destroy()
+        self._view = self._webkit.WebView()
+        self._view.connect("web-process-terminated",
+                           lambda view, reason: print(f"WebKit's web process ended ({reason.value_nick})", file=sys.stderr))
         self._window.add(self._view)
         self._window.show_all()
         self._pump(0.3)

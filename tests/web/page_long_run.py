@@ -22,6 +22,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
+import engines  # noqa: E402
 from page_reading import board_faults, helpers  # noqa: E402
 
 # Keys as a layout gives them: (key, code, virtual key, text, modifiers, location).
@@ -51,10 +52,7 @@ class Run:
         self.widest, self.totals = 1, set()  # how far the run came
 
     def load(self):
-        self.b.navigate("about:blank")
-        self.b.navigate(self.url, timeout=60)
-        if not self.b.wait_for("document.body && document.body.dataset.lumetra === 'running'", timeout=60):
-            raise AssertionError("the page never said it was running")
+        engines.open_running(self.b, self.url)
         self.b.evaluate(helpers(self.places))
         self.loads += 1
 

@@ -105,11 +105,7 @@ class PageChecks:
     def setUp(self):
         """Every test starts from a freshly loaded page."""
         b = self.browser
-        b.navigate("about:blank")
-        b.navigate(self.url, timeout=60)
-        self.assertTrue(b.wait_for("document.body && document.body.dataset.lumetra === 'running'", timeout=60),
-                        f"the page never said it was running (data-lumetra: "
-                        f"{b.evaluate('document.body && document.body.dataset.lumetra')!r})")
+        engines.open_running(b, self.url)
         b.evaluate(helpers(PLACES))
         # The first key hands the focus from the window to the program's control, as a user's does.
         b.key("Shift")
@@ -472,9 +468,7 @@ class PageChecks:
                     live: document.getElementById('lumetra-live').textContent}; })()"""
         for first, give in (("key", lambda: b.key("Shift")), ("press", lambda: b.click(40, 500))):
             with self.subTest(first):
-                b.navigate("about:blank")
-                b.navigate(self.url, timeout=60)
-                self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'running'", timeout=60))
+                engines.open_running(b, self.url)
                 before = b.evaluate(state)
                 self.assertEqual({k: before[k] for k in ("active", "role", "kind", "name", "keys", "description")},
                                  {"active": "root", "role": "application", "kind": "Fenster", "name": "Lumetra",
@@ -658,8 +652,7 @@ class PageChecks:
         """A screenshot of the page at the start, at a device pixel ratio."""
         if ARGS.engine != "chromium":
             with open_browser(ARGS.engine, ratio=ratio) as other:
-                other.navigate(self.url, timeout=60)
-                self.assertTrue(other.wait_for("document.body.dataset.lumetra === 'running'", timeout=60))
+                engines.open_running(other, self.url)
                 other.next_frame()
                 self.assertAlmostEqual(other.evaluate("window.devicePixelRatio"), ratio, places=3)
                 other.screenshot(path)
@@ -731,8 +724,7 @@ class PageChecks:
             return self.browser
         else:
             b = others.enter_context(open_browser(ARGS.engine, ratio=ratio))
-            b.navigate(self.url, timeout=60)
-            self.assertTrue(b.wait_for("document.body.dataset.lumetra === 'running'", timeout=60))
+            engines.open_running(b, self.url)
             b.evaluate(helpers(PLACES))
         self.settle(b)
         b.next_frame()
