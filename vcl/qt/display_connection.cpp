@@ -182,6 +182,32 @@ void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QS
 // picture format to paint into and the window would stay black.
 constexpr int kLeastDepth = 15;
 
+// One environment variable set (or, given no value, unset) while the object lives; the value it
+// had before is put back after.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (wasSet_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
+};
+
 // At start the toolkit looks in the session's runtime folder (XDG_RUNTIME_DIR) for the sign of a
 // sandbox. Where the variable is unset or names no folder the toolkit takes as it is (a folder,
 // not a link, the user's own, open to the user alone), the toolkit makes one (the folder named,
@@ -195,22 +221,10 @@ public:
     NoRuntimeFolderMade() {
 #ifdef LUMETRA_CAPTURE_STDERR
         if (const char* folder = std::getenv("XDG_RUNTIME_DIR"); folder && *folder && Private(folder)) return;
-        hidden_ = true;
-        runtime_ = Saved("XDG_RUNTIME_DIR");
-        temporary_ = Saved("TMPDIR");
-        unsetenv("XDG_RUNTIME_DIR");
-        setenv("TMPDIR", "/dev/null", 1);
+        runtime_.emplace("XDG_RUNTIME_DIR", nullptr);
+        temporary_.emplace("TMPDIR", "/dev/null");
 #endif
     }
-    ~NoRuntimeFolderMade() {
-#ifdef LUMETRA_CAPTURE_STDERR
-        if (!hidden_) return;
-        Restore("XDG_RUNTIME_DIR", runtime_);
-        Restore("TMPDIR", temporary_);
-#endif
-    }
-    NoRuntimeFolderMade(const NoRuntimeFolderMade&) = delete;
-    NoRuntimeFolderMade& operator=(const NoRuntimeFolderMade&) = delete;
 
 private:
 #ifdef LUMETRA_CAPTURE_STDERR
@@ -219,44 +233,8 @@ private:
         return lstat(folder, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
                (status.st_mode & 0777) == 0700;
     }
-    static std::optional<std::string> Saved(const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    bool hidden_ = false;
-    std::optional<std::string> runtime_, temporary_;
 #endif
-};
-
-// The toolkit's own event loop instead of GLib's. GLib's wakes the loop with a system call for
-// every event posted, and building the window posts one for each of its 65 widgets and more as
-// they are shown (about 130 calls, some 1.5 ms of the start); the toolkit's own wakes it once
-// until the loop has run. The program uses nothing that needs GLib's loop. The choice is read
-// only while the application object is made; the variable is put back then.
-class OwnEventLoop {
-public:
-    OwnEventLoop() {
-        if (const char* value = std::getenv(kName)) previous_ = value;
-        setenv(kName, "1", 1);
-    }
-    ~OwnEventLoop() {
-        if (previous_)
-            setenv(kName, previous_->c_str(), 1);
-        else
-            unsetenv(kName);
-    }
-    OwnEventLoop(const OwnEventLoop&) = delete;
-    OwnEventLoop& operator=(const OwnEventLoop&) = delete;
-
-private:
-    static constexpr const char* kName = "QT_NO_GLIB";
-    std::optional<std::string> previous_;
+    std::optional<ScopedVariable> runtime_, temporary_;
 };
 
 }  // namespace
@@ -267,7 +245,13 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, TDisplayF
     std::unique_ptr<QApplication> application;
     {
         const NoRuntimeFolderMade noRuntimeFolder;
-        const OwnEventLoop ownEventLoop;
+        // The toolkit's own event loop instead of GLib's. GLib's wakes the loop with a system call
+        // for every event posted, and building the window posts one for each of its 65 widgets and
+        // more as they are shown (about 130 calls, some 1.5 ms of the start); the toolkit's own
+        // wakes it once until the loop has run. The program uses nothing that needs GLib's loop.
+        // The choice is read only while the application object is made; the variable is put back
+        // then.
+        const ScopedVariable ownEventLoop("QT_NO_GLIB", "1");
         libraryOutput.Start();
         application = std::make_unique<QApplication>(argc, argv);
         libraryOutput.Stop();
