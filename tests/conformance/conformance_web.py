@@ -378,6 +378,24 @@ def do(d, line):
     return None
 
 
+def run_case(d, lines):
+    """The faults of one case on a freshly opened page, and why it cannot run here (or None)."""
+    faults, not_here = [], None
+    d.start()
+    try:
+        for number, text in lines:
+            if (m := do(d, text)):
+                faults.append(f"line {number}: {text}\n      got: {m[1]}")
+        if not d.closed(False):
+            faults += [f"invariant: {c} {want}\n      got: {got}" for c, want, got in board_faults(d.board())]
+    except NotHere as why:
+        not_here = str(why)
+    except Exception as error:  # noqa: BLE001 - a case that breaks is a failed case, and the rest still run
+        faults.append(f"error: {error}")
+    d.finish()
+    return faults, not_here
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
@@ -399,19 +417,13 @@ def main():
         for title, lines in read_cases(args.cases):
             if args.only not in title:
                 continue
-            faults, not_here = [], None
-            d.start()
-            try:
-                for number, text in lines:
-                    if (m := do(d, text)):
-                        faults.append(f"line {number}: {text}\n      got: {m[1]}")
-                if not d.closed(False):
-                    faults += [f"invariant: {c} {want}\n      got: {got}" for c, want, got in board_faults(d.board())]
-            except NotHere as why:
-                not_here = str(why)
-            except Exception as error:  # noqa: BLE001 - a case that breaks is a failed case, and the rest still run
-                faults.append(f"error: {error}")
-            d.finish()
+            # A case that a crash of WebKit's engine broke (see engines.WebKit.crashes) says
+            # nothing of the page: it runs once more, and that run counts.
+            crashes = engines.WebKit.crashes
+            faults, not_here = run_case(d, lines)
+            if faults and engines.WebKit.crashes > crashes:
+                print(f"(WebKit's web process crashed during \"{title}\": the case is run once more)", file=sys.stderr)
+                faults, not_here = run_case(d, lines)
             if not_here:
                 not_run += 1
                 print(f"NOT RUN  {title}: {not_here}")

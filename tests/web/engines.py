@@ -264,6 +264,10 @@ class WebKit(Driven):
     pixels. One per process: GTK keeps the display it was first started on."""
 
     engine = "webkit"
+    # How often a web process of any view ended on its own. On the test machines WebKitGTK's
+    # JavaScript engine now and then crashes (a segmentation fault inside libjavascriptcoregtk,
+    # at a random moment of a run, seen under load), which takes the running test with it.
+    crashes = 0
 
     def __init__(self, timeout=30.0):
         self.timeout = timeout
@@ -302,14 +306,18 @@ class WebKit(Driven):
             self._window.remove(self._view)
             self._view.destroy()
         self._view = self._webkit.WebView()
-        self._view.connect("web-process-terminated",
-                           lambda view, reason: print(f"WebKit's web process ended ({reason.value_nick})", file=sys.stderr))
+        self._view.connect("web-process-terminated", self._ended)
         self._window.add(self._view)
         self._window.show_all()
         self._pump(0.3)
         self._x11_id = self._window.get_window().get_xid()
         self._pointer = None
         self._xdotool("windowfocus", "--sync", str(self._x11_id))
+
+    @classmethod
+    def _ended(cls, view, reason):
+        cls.crashes += 1
+        print(f"WebKit's web process ended ({reason.value_nick})", file=sys.stderr)
 
     def close(self):
         if getattr(self, "_window", None):

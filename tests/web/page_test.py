@@ -928,7 +928,21 @@ def main():
     PLACES = json.loads(places.stdout)
     cdp.stop_on_sigterm()
     program = unittest.main(module=__name__, argv=[sys.argv[0], *rest], exit=False, verbosity=2)
-    return 0 if program.result.wasSuccessful() else 1
+    result = program.result
+    # Tests that a crash of WebKit's engine broke (see engines.WebKit.crashes) say nothing of the
+    # page: where the engine crashed during the run, the failed tests run once more, in a process
+    # of their own (GTK keeps the display of its first start), and that run counts. A failure
+    # outside a test (a class's setup) is not run again.
+    if not result.wasSuccessful() and engines.WebKit.crashes:
+        failed = {getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors}
+        if all(name.startswith(__name__ + ".") for name in failed):
+            print(f"WebKit's web process crashed {engines.WebKit.crashes} times during the run: "
+                  f"{len(failed)} failed tests run once more", file=sys.stderr, flush=True)
+            sys.stdout.flush()
+            options = [f"--{name.replace('_', '-')}={value}" for name, value in vars(ARGS).items() if value is not None]
+            again = [sys.executable, sys.argv[0], *options, *sorted(name.removeprefix(__name__ + ".") for name in failed)]
+            return subprocess.run(again).returncode
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":
