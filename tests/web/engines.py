@@ -264,14 +264,14 @@ class WebKit(Driven):
     pixels. One per process: GTK keeps the display it was first started on."""
 
     engine = "webkit"
-    # How often a web process of any view ended on its own. On the test machines WebKitGTK's
-    # JavaScript engine now and then crashes (a segmentation fault inside libjavascriptcoregtk,
-    # at a random moment of a run, seen under load), which takes the running test with it.
+    # How often a web process of any view ended on its own. On the test machines WebKitGTK's web
+    # process now and then crashes at a random moment of a run (a segmentation fault inside its
+    # JavaScript engine, libjavascriptcoregtk, or inside Mesa's software renderer on its painting
+    # thread; the kernel's log names both), which takes the running test with it.
     crashes = 0
 
     def __init__(self, timeout=30.0):
         self.timeout = timeout
-        self._asked = 0  # the number of the last expression evaluated
         self._xvfb = None
         read, write = os.pipe()
         self._xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
@@ -370,35 +370,15 @@ class WebKit(Driven):
         return self._view.call_async_javascript_function_finish(answer[0])
 
     def evaluate(self, expression, timeout=None):
-        """The value of a JavaScript expression (a promise is awaited)."""
-        # Sent as JSON text: WebKit hands back no object that holds functions. The text is also
-        # kept in the page, numbered: under load WebKit now and then gives no answer ("Unsupported
-        # result type") although the expression runs, and for a while may answer no call at all;
-        # the kept text is then fetched, without running the expression a second time.
-        self._asked += 1
+        """The value of a JavaScript expression (a promise is awaited). Sent back as JSON text:
+        WebKit hands back no object that holds functions. WebKit answers "Unsupported result type"
+        when the web process ended while it ran (see crashes)."""
         try:
             value = self._call(f"const v = await (0, eval)({json.dumps(expression)}); "
-                               f"const t = JSON.stringify(v === undefined ? null : v); "
-                               f"window.lumetraLastAnswer = [{self._asked}, t]; return t;", timeout)
+                               f"return JSON.stringify(v === undefined ? null : v);", timeout)
         except self._glib.Error as e:
-            value = self._kept_answer() if "Unsupported result type" in e.message else None
-            if value is None:
-                raise cdp.CdpError(f"evaluating {expression[:80]!r}: {e.message}")
+            raise cdp.CdpError(f"evaluating {expression[:80]!r}: {e.message}")
         return json.loads(value.to_string()) if value is not None and value.is_string() else None
-
-    def _kept_answer(self, seconds=5.0):
-        """The kept answer to the last expression, once the page has it (WebKit may give up on an
-        answer while the expression still awaits); None if it never comes."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            self._pump(0.05)
-            try:
-                value = self._call(f"const a = window.lumetraLastAnswer; return a && a[0] === {self._asked} ? a[1] : null;")
-            except self._glib.Error:
-                continue
-            if value is not None and value.is_string():
-                return value
-        return None
 
     def mouse(self, kind, x, y, modifiers=0, button="left", buttons=None):
         at = (int(round(x)), int(round(y)))
